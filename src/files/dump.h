@@ -1,0 +1,30 @@
+#pragma once
+// The instruction dump (.DMP) of the memory.
+
+#include <string>
+
+#include "machine/machine_state.h"
+#include "machine/source_store.h"
+
+namespace varpu {
+
+// The program file's name with the extension after its last "." replaced by
+// ".DMP" (or ".DMP" added), in the program file's directory.
+std::string DumpName(const std::string& programFile);
+
+// One dump line, code page 437, without its line end.
+std::string DumpLine(const Machine& machine, const SourceStore& store, int address);
+
+struct DumpOutcome {
+  bool written = false;
+  std::string path;   // the dump's name
+  std::string error;  // why it could not be written, in Finnish
+};
+
+// Writes addresses 0 .. min(stackHighWater, 511) in UTF-8 with CR LF line ends,
+// through a temporary file renamed into place, so an existing dump is replaced
+// only by a complete new one.
+DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
+                      const SourceStore& store);
+
+}  // namespace varpu

@@ -1,0 +1,48 @@
+#pragma once
+// The scrolling listing windows over the SourceStore: the code window and, below
+// the split bar, the data window.
+
+#include "machine/session.h"
+#include "platform/platform.h"
+
+namespace varpu {
+
+struct ListWindow {
+  int kind = 0;       // 0 code window, 1 data window
+  int topRow = 1;     // first text row
+  int bottomRow = 24; // the row just below the window
+  int rows = 23;
+  int limit = 0;      // the largest line index the window may scroll to
+  int first = 0;
+  int last = 0;
+};
+
+class Listing {
+ public:
+  Listing(platform::Platform& platform, Session& session);
+
+  ListWindow codeWindow{0, 1, 24, 23, 0, 0, 0};
+  ListWindow dataWindow{1, 1, 24, 23, 0, 0, 0};
+
+  void SelectWindow(const ListWindow& w);
+  void RestoreScreen();
+  void DrawListLine(const ListWindow& w, int i, int fill, int textColour);
+  void RedrawWindow(const ListWindow& w);
+  void WindowHome(ListWindow& w);
+  void WindowPageDown(ListWindow& w);
+  void WindowPageUp(ListWindow& w);
+  void WindowLineUp(ListWindow& w);
+  void WindowLineDown(ListWindow& w);
+  void WindowKey(ListWindow& w, unsigned char key);
+  void LayoutWindows(int splitRow);
+  void PlaceDataWindow();
+  // The file-name strip, the split bar and its legend, as the layout draws them.
+  void DrawFileNameStrip();
+  void DrawSplitBar();
+
+ private:
+  platform::Platform& platform_;
+  Session& session_;
+};
+
+}  // namespace varpu

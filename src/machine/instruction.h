@@ -1,0 +1,33 @@
+#pragma once
+// The instruction word's five fields, their decoding and encoding, and register names.
+
+#include <optional>
+#include <string_view>
+
+#include "machine/word.h"
+
+namespace varpu {
+
+struct InstructionFields {
+  int opcode = 0;     // bits 31-24, 0..255
+  int firstReg = 0;   // bits 23-21
+  int mode = 0;       // bits 20-19
+  int indexReg = 0;   // bits 18-16
+  int addrPart = 0;   // bits 15-0, sign and magnitude, -32767..32767
+};
+
+InstructionFields DecodeInstruction(MachineWord word);
+
+// addrPart must lie in -32767..32767; the assembler keeps it there.
+MachineWord EncodeInstruction(int opcode, int firstReg, int mode, int indexReg, int addrPart);
+inline MachineWord EncodeInstruction(const InstructionFields& f) {
+  return EncodeInstruction(f.opcode, f.firstReg, f.mode, f.indexReg, f.addrPart);
+}
+
+// "R0".."R7", "SP" (6), "FP" (7); anything else is no register.
+std::optional<int> RegisterByName(std::string_view name);
+
+// The label of register r's box: "R0".."R5", "SP", "FP".
+std::string_view RegisterLabel(int r);
+
+}  // namespace varpu

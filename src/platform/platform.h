@@ -1,0 +1,94 @@
+#pragma once
+// What the program gets from its platform: the screen, the text console, the
+// keyboard with its buffer, the mouse with the driver's show/hide counter, delays
+// and the clock. A Backend (a real window, or a headless one driven by a script)
+// supplies input, time and presentation.
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "platform/screen.h"
+
+namespace varpu::platform {
+
+// Thrown by a backend when the window is closed or the script has ended, so that
+// the program quits from whatever it is doing; main() catches it.
+struct QuitRequested {};
+
+struct MouseState {
+  int x = 0, y = 0;
+  int buttons = 0;  // bit 0 left, bit 1 right
+};
+
+struct WallClock {
+  int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
+};
+
+// Input and presentation as a backend sees them.
+struct InputState {
+  std::deque<unsigned char> keys;  // the keyboard buffer: characters, 0 + scan code
+  MouseState mouse;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Gathers pending input into `input` and presents the visual page when due.
+  // `pointerVisible` tells whether the mouse pointer is to be composited.
+  virtual void Poll(InputState& input, const Screen& screen, bool pointerVisible) = 0;
+  // A poll found nothing and nothing was drawn since the last one: yield.
+  virtual void Idle() = 0;
+  virtual void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) = 0;
+  virtual std::uint64_t Milliseconds() = 0;
+  virtual void WarpPointer(int x, int y) = 0;
+  // The window is given up while a child program runs, and taken back after.
+  virtual void Suspend() {}
+  virtual void Resume() {}
+};
+
+class Platform {
+ public:
+  explicit Platform(Backend& backend);
+
+  Screen& screen() { return screen_; }
+  TextConsole& console() { return console_; }
+  Backend& backend() { return backend_; }
+
+  // Keyboard.
+  bool KeyPressed();
+  unsigned char ReadKey();  // waits; a key without a character gives 0, then its scan code
+  void FlushKeys();         // reads and discards every waiting key; returns nothing
+
+  // Mouse, with the driver's rules: the pointer is visible while the counter is 0;
+  // hide lowers it, show raises it but never above 0.
+  void MouseReset();
+  void MouseCursor(bool show);
+  void MouseSetPos(int x, int y);
+  MouseState MouseRead();
+  int MouseX();
+  int MouseY();
+  int MouseButtons();
+  bool MouseButtonIs(int buttons);  // exactly these buttons down
+  bool PointerVisible() const { return pointerCounter_ == 0; }
+
+  // Time.
+  void Delay(int ms);
+  std::uint64_t Milliseconds();
+  // The wall clock for the TIME and DATE services; fixed when set.
+  WallClock Now() const;
+  void FixClock(const WallClock& clock) { fixedClock_ = clock; }
+
+ private:
+  void Poll();
+
+  Backend& backend_;
+  Screen screen_;
+  TextConsole console_{screen_};
+  InputState input_;
+  int pointerCounter_ = -1;  // hidden until first shown
+  std::uint64_t lastGeneration_ = 0;
+  std::optional<WallClock> fixedClock_;
+};
+
+}  // namespace varpu::platform

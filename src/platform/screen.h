@@ -1,0 +1,125 @@
+#pragma once
+// The 640 x 350 screen: two pages of colour numbers 0..15, a palette, and the
+// drawing operations the program uses. Drawing writes the frame buffer only;
+// a backend presents the visual page.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace varpu::platform {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 350;
+constexpr int kMaxX = kScreenWidth - 1;
+constexpr int kMaxY = kScreenHeight - 1;
+constexpr int kPageCount = 2;
+
+enum class WriteMode { Copy, Xor };
+enum class HorizontalJustify { Left, Centre, Right };
+enum class VerticalJustify { Top, Centre, Bottom };
+enum class Font { Default = 0, Triplex = 1 };  // 8 x 8 bitmap; stroked
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+// A saved screen rectangle.
+struct SavedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;  // width * height colour numbers
+};
+
+class Screen {
+ public:
+  Screen();
+
+  // Drawing state.
+  void SetColor(int colour);
+  int GetColor() const;
+  void SetFillColor(int colour);  // solid fill for Bar
+  void SetLineThickness(int thickness);  // 1 or 3
+  void SetWriteMode(WriteMode mode);     // lines and rectangles only
+  void SetTextStyle(Font font, int size);
+  void SetTextJustify(HorizontalJustify h, VerticalJustify v);
+
+  // Coordinates are relative to the viewport and clipped to it when it clips.
+  void Bar(int x1, int y1, int x2, int y2);        // filled, no outline
+  void Rectangle(int x1, int y1, int x2, int y2);  // outline in the drawing colour
+  void Line(int x1, int y1, int x2, int y2);
+  void PutPixel(int x, int y, int colour);
+  int GetPixel(int x, int y) const;
+  void OutTextXY(int x, int y, std::string_view cp437);
+  void OutText(std::string_view cp437);  // at the current position; advances when left-justified
+  void MoveTo(int x, int y);
+  int GetX() const;
+  int GetY() const;
+  int TextWidth(std::string_view cp437) const;
+  int TextHeight(std::string_view cp437) const;
+
+  // Viewport: a rectangle in screen pixels whose top left becomes (0, 0).
+  void SetViewport(int x1, int y1, int x2, int y2, bool clip);
+  void ClearViewport();  // fills it with colour 0 and moves the current position to (0, 0)
+
+  // Saving and restoring a rectangle (viewport-relative, as drawing is). What lies
+  // beyond the screen edges is neither saved nor restored.
+  std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
+  SavedImage GetImage(int x1, int y1, int x2, int y2) const;
+  void PutImage(int x, int y, const SavedImage& image);
+
+  // Pages: the one drawn on and the one shown.
+  void SetActivePage(int page);
+  void SetVisualPage(int page);
+  int ActivePage() const;
+  int VisualPage() const;
+
+  // Palette: colour number -> EGA colour it displays as. The background colour
+  // is what colours 0 and 7 display as.
+  void SetPalette(int colour, int displayed);
+  void SetBkColor(int displayed);
+  int DisplayedColour(int colour) const;
+  static Rgb EgaRgb(int egaColour);
+
+  // Raw access for backends, screenshots and tests.
+  const std::uint8_t* PagePixels(int page) const;  // kScreenWidth * kScreenHeight
+  std::uint8_t* MutablePagePixels(int page);       // the text console moves pixels
+  // Changes whenever anything is drawn or the palette or the visual page changes.
+  std::uint64_t Generation() const;
+
+ private:
+  struct Impl;
+  // The fields are plain and public to the implementation files only.
+  friend struct ScreenAccess;
+  std::array<std::vector<std::uint8_t>, kPageCount> pages_;
+  std::array<int, 16> palette_{};
+  int activePage_ = 0, visualPage_ = 0;
+  int colour_ = 15, fillColour_ = 15, thickness_ = 1;
+  WriteMode writeMode_ = WriteMode::Copy;
+  Font font_ = Font::Default;
+  int textSize_ = 1;
+  HorizontalJustify hJustify_ = HorizontalJustify::Left;
+  VerticalJustify vJustify_ = VerticalJustify::Top;
+  int vpX1_ = 0, vpY1_ = 0, vpX2_ = kMaxX, vpY2_ = kMaxY;
+  bool clip_ = true;
+  int cpX_ = 0, cpY_ = 0;
+  std::uint64_t generation_ = 0;
+};
+
+// The text console on the graphics screen: 80 x 25 cells of 8 x 14 pixels,
+// numbered from 1. Works on the active page in screen pixels, whatever the viewport.
+class TextConsole {
+ public:
+  explicit TextConsole(Screen& screen);
+  void Window(int c1, int r1, int c2, int r2);  // cursor goes to the window's (1, 1)
+  void GotoXY(int column, int row);             // within the window
+  void InsLine();  // rows from the cursor row down move one row down; vacated row colour 7
+  void DelLine();  // rows below the cursor row move one row up; vacated bottom row colour 7
+ private:
+  Screen& screen_;
+  int c1_ = 1, r1_ = 1, c2_ = 80, r2_ = 25;
+  int column_ = 1, row_ = 1;
+};
+
+}  // namespace varpu::platform
