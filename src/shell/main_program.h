@@ -1,0 +1,16 @@
+#pragma once
+// The interactive program: start-up, the main loop and its commands.
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace varpu {
+
+// Runs start-up and the main loop until the user quits; with startFile non-empty,
+// that file is loaded at start-up as if chosen in "Lataa ohjelma". Returns the
+// exit status (0). A platform::QuitRequested thrown from inside ends it as well;
+// the caller catches it.
+int RunMainProgram(platform::Platform& platform, const std::string& startFile);
+
+}  // namespace varpu
