@@ -7,7 +7,7 @@
 namespace varpu {
 
 struct Configuration {
-  std::string editorCommand = "<EI EDITORIA>";  // at most 48 characters
+  std::string editorCommand = "<EI EDITORIA>";  // at most 48 characters, code page 437
   std::string programDirectory;                 // ends with "/"
 };
 
@@ -17,12 +17,20 @@ Configuration ReadConfiguration();
 Configuration ReadConfiguration(const std::string& currentDirectory,
                                 const std::string& programDirectory);
 
-// Where a help file lies: the program's directory, or share/varpu of an install.
+// Where a help file lies: the program's directory, or share/varpu of an install
+// (bin/../share/varpu). When neither has it, the name in the program's directory,
+// so that the not-found message names the usual place.
 std::string HelpFilePath(const Configuration& config, const std::string& name);
 
 // Runs the editor by its path, without a shell or PATH search, with fileName as its
-// single argument (none when empty), and waits for it. Returns 0, or an error code
-// in the spirit of the original's: 2 not found, 5 not allowed to run, 8 out of memory.
+// single argument (none when empty), and waits for it. editorCommand is code page
+// 437 and is given to the system as UTF-8; fileName is passed as its bytes stand.
+// Returns 0, or an error code in the spirit of the original's: 2 not found,
+// 5 not allowed to run, 8 out of memory, 1 anything else. The editor's own exit
+// status is not looked at.
 int RunEditorProgram(const std::string& editorCommand, const std::string& fileName);
+
+// The code RunEditorProgram gives for a failed start with this errno.
+int EditorErrorCode(int err);
 
 }  // namespace varpu

@@ -1,0 +1,55 @@
+#include "files/dump.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "machine/instruction.h"
+#include "machine/int_text.h"
+#include "platform/cp437.h"
+#include "platform/directory.h"
+#include "platform/text_file.h"
+
+namespace varpu {
+
+std::string DumpName(const std::string& programFile) {
+  const std::size_t slash = programFile.rfind('/');
+  const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t dot = programFile.rfind('.');
+  const std::size_t baseEnd = (dot == std::string::npos || dot < baseStart) ? programFile.size() : dot;
+  return programFile.substr(0, baseEnd) + ".DMP";
+}
+
+std::string DumpLine(const Machine& machine, const SourceStore& store, int address) {
+  const MachineWord word = machine.memory[address];
+  const InstructionFields f = DecodeInstruction(word);
+  char head[64];
+  std::snprintf(head, sizeof head, "%3d: %10d     %3d:%d:%d:%d:", address, static_cast<int>(word),
+                f.opcode, f.firstReg, f.mode, f.indexReg);
+  std::string line = head;
+  std::string addrPart = IntToText(f.addrPart);
+  addrPart.resize(std::max<std::size_t>(addrPart.size(), 7), ' ');
+  line += addrPart;
+  line += ' ';
+  line += store.lines[address];
+  return line;
+}
+
+DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
+                      const SourceStore& store) {
+  DumpOutcome outcome;
+  outcome.path = DumpName(programFile);
+  std::string content;
+  const int lastAddress = std::min(machine.stackHighWater, kLastAddress);
+  for (int a = 0; a <= lastAddress; ++a) {
+    content += platform::Cp437ToUtf8(DumpLine(machine, store, a));
+    content += "\r\n";
+  }
+  std::string reason;
+  outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
+  if (!outcome.written)
+    outcome.error = "K\x84skydumppia ei voitu kirjoittaa tiedostoon " +
+                    platform::DisplayFileName(outcome.path) + ": " + reason;
+  return outcome;
+}
+
+}  // namespace varpu

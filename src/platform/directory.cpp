@@ -1,0 +1,69 @@
+#include "platform/directory.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+namespace varpu::platform {
+
+namespace {
+std::string WithSlash(std::string path) {
+  if (path.empty() || path.back() != '/') path.push_back('/');
+  return path;
+}
+}  // namespace
+
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::string> ListRegularFiles(const std::string& directory, std::size_t maxCount) {
+  std::vector<std::string> names;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+  if (!dir) return names;
+  const std::string prefix = WithSlash(directory);
+  while (names.size() < maxCount) {
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) break;
+    const std::string name = entry->d_name;
+    if (name.empty() || name[0] == '.') continue;  // hidden, and "." and ".."
+    if (entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
+                                    IsRegularFile(prefix + name)))
+      names.push_back(name);
+  }
+  return names;
+}
+
+std::string CurrentDirectory() {
+  std::unique_ptr<char, void (*)(void*)> cwd(::getcwd(nullptr, 0), ::free);
+  return cwd ? WithSlash(cwd.get()) : "./";
+}
+
+std::string ExecutableDirectory() {
+  std::string buffer(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
+  if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return CurrentDirectory();
+  buffer.resize(static_cast<std::size_t>(n));
+  const std::size_t slash = buffer.rfind('/');
+  if (slash == std::string::npos) return CurrentDirectory();
+  return buffer.substr(0, slash + 1);
+}
+
+}  // namespace varpu::platform
+
+#include "platform/cp437.h"
+
+namespace varpu::platform {
+
+std::string DisplayFileName(const std::string& raw) {
+  if (IsValidUtf8(raw)) return Utf8ToCp437(raw);
+  std::string shown = raw;
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  return shown;
+}
+
+}  // namespace varpu::platform

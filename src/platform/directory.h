@@ -1,0 +1,33 @@
+#pragma once
+// Directories: listing the files of one, the current one, and the program's own.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace varpu::platform {
+
+// The names (bytes of the directory entries) of the regular, non-hidden files of
+// directory, in the order the directory gives them, at most maxCount. A symbolic
+// link counts by what it points to.
+std::vector<std::string> ListRegularFiles(const std::string& directory, std::size_t maxCount);
+
+// The current directory, ending with "/"; "./" when it cannot be found.
+std::string CurrentDirectory();
+
+// The directory of the running executable, ending with "/"; the current directory
+// when it cannot be found.
+std::string ExecutableDirectory();
+
+// Whether path names an existing regular file (following links).
+bool IsRegularFile(const std::string& path);
+
+}  // namespace varpu::platform
+
+namespace varpu::platform {
+
+// A file name's bytes as code page 437 for the screen: UTF-8 names converted,
+// and when the bytes are not UTF-8, every non-ASCII byte shown as "?".
+std::string DisplayFileName(const std::string& raw);
+
+}  // namespace varpu::platform

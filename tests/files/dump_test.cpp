@@ -1,0 +1,129 @@
+// The instruction dump: its name, its lines, and writing it safely.
+
+#include "files/dump.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "files/temp_dir.h"
+#include "machine/instruction.h"
+
+namespace varpu {
+namespace {
+
+using varpu::testing::ReadAll;
+using varpu::testing::TempDir;
+
+TEST(DumpName, ReplacesTheExtensionOfTheBaseName) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"PROG.ASM", "PROG.DMP"},   {"C", "C.DMP"},
+      {"a.b.c", "a.b.DMP"},       {"", ".DMP"},
+      {"dir/x.y/prog", "dir/x.y/prog.DMP"},
+      {"/home/u/t.asm", "/home/u/t.DMP"},
+      {"long name.meri4", "long name.DMP"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DumpName(c.in), c.out) << c.in;
+}
+
+TEST(DumpLine, LaysOutTheFields) {
+  Machine machine;
+  SourceStore store;
+  machine.memory[0] = EncodeInstruction(2, 1, 0, 0, 5);
+  store.lines[0] = "LOAD R1, =5 ";
+  machine.memory[7] = -5;
+  store.lines[7] = "-5";
+  machine.memory[123] = EncodeInstruction(2, 1, 0, 0, -1);
+  store.lines[123] = "";
+  machine.memory[9] = -2147483647 - 1;
+  EXPECT_EQ(DumpLine(machine, store, 0), "  0:   35651589       2:1:0:0:5       LOAD R1, =5 ");
+  EXPECT_EQ(DumpLine(machine, store, 7), "  7:         -5     255:7:3:7:-5      -5");
+  EXPECT_EQ(DumpLine(machine, store, 123), "123:   35684353       2:1:0:0:-1      ");
+  // The longest value widens its field.
+  EXPECT_EQ(DumpLine(machine, store, 9).substr(0, 16), "  9: -2147483648");
+}
+
+Machine ProgramOfLength(int highWater) {
+  Machine machine;
+  machine.stackHighWater = highWater;
+  return machine;
+}
+
+TEST(WriteDump, WritesUtf8LinesWithCrLfUpToTheHighWater) {
+  TempDir dir;
+  SourceStore store;
+  store.lines[1] = "DC 1 ; \x84";
+  const auto outcome = WriteDump(dir / "p.asm", ProgramOfLength(4), store);
+  ASSERT_TRUE(outcome.written) << outcome.error;
+  EXPECT_EQ(outcome.path, dir / "p.DMP");
+  const std::string text = ReadAll(outcome.path);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_NE(text.find("DC 1 ; \xC3\xA4\r\n"), std::string::npos);
+
+  EXPECT_TRUE(WriteDump(dir / "p.asm", ProgramOfLength(-1), store).written);
+  EXPECT_EQ(ReadAll(dir / "p.DMP"), "");
+  EXPECT_TRUE(WriteDump(dir / "p.asm", ProgramOfLength(900), store).written);
+  const std::string full = ReadAll(dir / "p.DMP");
+  EXPECT_EQ(std::count(full.begin(), full.end(), '\n'), 512);
+}
+
+// Only the dump itself is left in the directory: no temporaries.
+std::vector<std::string> Entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(directory))
+    names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WriteDump, FailureChangesNothingAndSaysWhy) {
+  TempDir dir;
+  std::filesystem::create_directory(dir / "d.DMP");
+  ASSERT_EQ(::symlink("/dev/full", (dir / "full.DMP").c_str()), 0);
+  const struct {
+    std::string program, reason;
+  } cases[] = {
+      {dir / "d.asm", "se on hakemisto"},
+      {dir / "full.asm", "se ei ole tavallinen tiedosto"},
+      {dir / "no/such/dir/p.asm", "tiedostoa ei l\x94ydy"},
+  };
+  for (const auto& c : cases) {
+    const auto outcome = WriteDump(c.program, ProgramOfLength(3), SourceStore{});
+    EXPECT_FALSE(outcome.written) << c.program;
+    EXPECT_EQ(outcome.error, "K\x84skydumppia ei voitu kirjoittaa tiedostoon " + DumpName(c.program) +
+                                 ": " + c.reason);
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "d.DMP"));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "full.DMP"));
+  EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"d.DMP", "full.DMP"}));
+}
+
+TEST(WriteDump, ReadOnlyDirectoryKeepsTheOldDump) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  TempDir dir;
+  dir.Write("p.DMP", "old");
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  const auto outcome = WriteDump(dir / "p.asm", ProgramOfLength(3), SourceStore{});
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(ReadAll(dir / "p.DMP"), "old");
+}
+
+TEST(WriteDump, ReplacesAnExistingDumpKeepingItsMode) {
+  TempDir dir;
+  dir.Write("p.DMP", "old");
+  ASSERT_EQ(::chmod((dir / "p.DMP").c_str(), 0640), 0);
+  ASSERT_TRUE(WriteDump(dir / "p.asm", ProgramOfLength(0), SourceStore{}).written);
+  EXPECT_EQ(ReadAll(dir / "p.DMP").substr(0, 4), "  0:");
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "p.DMP").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"p.DMP"});
+}
+
+}  // namespace
+}  // namespace varpu
