@@ -2,6 +2,8 @@
 // The scrolling listing windows over the SourceStore: the code window and, below
 // the split bar, the data window.
 
+#include <string>
+
 #include "machine/session.h"
 #include "platform/platform.h"
 
@@ -16,6 +18,10 @@ struct ListWindow {
   int first = 0;
   int last = 0;
 };
+
+// The text a listing row shows for line i: after translation with the address
+// prefix "007:".
+std::string ListingText(const SourceStore& store, int i);
 
 class Listing {
  public:
@@ -36,9 +42,11 @@ class Listing {
   void WindowKey(ListWindow& w, unsigned char key);
   void LayoutWindows(int splitRow);
   void PlaceDataWindow();
-  // The file-name strip, the split bar and its legend, as the layout draws them.
+  // The file-name strip (its face), the split bar and its legend on splitRow, and
+  // fileName on the strip, as the layout draws them (whole screen as viewport).
   void DrawFileNameStrip();
-  void DrawSplitBar();
+  void DrawSplitBar(int splitRow);
+  void DrawFileName();
 
  private:
   platform::Platform& platform_;

@@ -1,0 +1,148 @@
+#include "files/file_dialog.h"
+
+#include <utility>
+
+#include "machine/word.h"
+
+namespace varpu {
+
+namespace {
+
+using platform::Platform;
+
+class FileDialog {
+ public:
+  FileDialog(Platform& platform, const Settings& settings, int x, int y)
+      : platform_(platform), screen_(platform.screen()), settings_(settings), x_(x), y_(y),
+        names_(CollectProgramFiles(".")),
+        count_(static_cast<int>(names_.size()) - 1),
+        lastRow_(count_ / 4) {}
+
+  std::string Run() {
+    platform_.MouseCursor(false);
+    saved_ = screen_.GetImage(x_ - 2, y_ - 20, x_ + 456, y_ + 14 * (lastRow_ + 3));
+    DrawPanel();
+    for (int k = 1; k <= count_; ++k) DrawNormal(k);
+    DrawHighlighted(0);
+    platform_.MouseCursor(true);
+    while (state_ != kEnter && state_ != kEsc) {
+      HandleKey();
+      if (platform_.MouseButtonIs(2)) state_ = kEsc;
+      TrackLeftButton();
+    }
+    platform_.MouseCursor(false);
+    screen_.PutImage(x_ - 2, y_ - 20, saved_);
+    saved_ = {};
+    std::string result;
+    if (state_ != kEsc) {
+      result = Entry(selection_);
+      WriteOnFileNameStrip(result);
+    }
+    platform_.MouseSetPos(140, 5);
+    platform_.MouseCursor(true);
+    return result;
+  }
+
+ private:
+  std::string Entry(int k) const { return k <= count_ ? names_[k] : std::string(); }
+
+  void DrawPanel() {
+    const int bottom = y_ + 14 * (lastRow_ + 1);
+    screen_.SetFillColor(8);
+    screen_.Bar(x_ + 3, y_ - 13, x_ + 423, bottom + 7);
+    screen_.SetFillColor(settings_.panelColor);
+    screen_.Bar(x_, y_ - 20, x_ + 418, bottom + 3);
+    screen_.SetColor(settings_.menuColor);
+    screen_.Rectangle(x_ - 1, y_ - 20, x_ + 418, bottom + 3);
+    screen_.Rectangle(x_ - 2, y_ - 20, x_ + 417, bottom + 2);
+    screen_.SetFillColor(settings_.menuColor);
+    screen_.Bar(x_, y_ - 20, x_ + 418, y_ - 2);
+    screen_.SetColor(settings_.panelColor);
+    screen_.Rectangle(x_, y_ - 18, x_ + 416, y_ - 1);
+    screen_.SetTextStyle(platform::Font::Default, 1);
+    screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+    screen_.OutTextXY(x_ + 40, y_ - 13, " Valitse tulkattava MERI-4 ohjelmatiedosto.");
+  }
+
+  void DrawFileCell(int k, int fill, int textColour, bool movePointer = true) {
+    platform_.MouseCursor(false);
+    if (k <= count_) {
+      const int cx = x_ + 104 * (k % 4), cy = y_ + 14 * (k / 4);
+      screen_.SetFillColor(fill);
+      screen_.Bar(cx + 1, cy, cx + 103, cy + 14);
+      screen_.SetColor(textColour);
+      screen_.OutTextXY(cx + 4, cy + 4, ShortDisplayName(Entry(k)));
+      if (movePointer) platform_.MouseSetPos(cx + 50, cy + 8);
+    }
+    platform_.MouseCursor(true);
+  }
+  void DrawNormal(int k) { DrawFileCell(k, settings_.panelColor, settings_.menuColor); }
+  void DrawHighlighted(int k) { DrawFileCell(k, settings_.menuColor, 14); }
+
+  void HandleKey() {
+    const int prev = selection_;
+    if (!platform_.KeyPressed()) return;
+    unsigned char key = platform_.ReadKey();
+    if (key == 0) key = platform_.ReadKey();
+    state_ = key;
+    switch (key) {
+      case kScanUp: if (selection_ > 3) selection_ -= 4; break;
+      case kScanDown: if (selection_ < count_ - 3) selection_ += 4; break;
+      case kScanLeft: if (selection_ > 0) --selection_; break;
+      case kScanRight: if (selection_ < count_) ++selection_; break;
+      default: break;
+    }
+    if (selection_ != prev) {
+      DrawNormal(prev);
+      DrawHighlighted(selection_);
+    }
+  }
+
+  // A press chooses the name under the pointer on release; leaving the grid cancels.
+  void TrackLeftButton() {
+    while (platform_.MouseButtonIs(1)) {
+      const int mx = platform_.MouseX(), my = platform_.MouseY();
+      if (mx >= x_ && mx <= x_ + 415 && my >= y_ && my <= y_ + 14 * lastRow_ + 12) {
+        const int cell = (mx - x_) / 104 + 4 * ((my - y_) / 14);
+        if (cell > count_) continue;
+        const int prev = selection_;
+        selection_ = cell;
+        if (selection_ != prev || state_ == kEsc) {
+          DrawNormal(prev);
+          DrawHighlighted(selection_);
+        }
+        state_ = kEnter;
+      } else if (state_ != kEsc) {
+        // The pointer stays off the grid, or the cancel would undo itself.
+        DrawFileCell(selection_, settings_.panelColor, settings_.menuColor, false);
+        state_ = kEsc;
+      }
+    }
+  }
+
+  void WriteOnFileNameStrip(const std::string& name) {
+    screen_.SetFillColor(15);
+    screen_.Bar(10, platform::kMaxY - 10, 110, platform::kMaxY - 3);
+    screen_.SetColor(settings_.menuColor);
+    screen_.OutTextXY(10, platform::kMaxY - 11, ShortDisplayName(name));
+  }
+
+  Platform& platform_;
+  platform::Screen& screen_;
+  const Settings& settings_;
+  const int x_, y_;
+  const std::vector<std::string> names_;
+  const int count_;    // index of the last name, -1 when there is none
+  const int lastRow_;  // count div 4, truncated toward zero
+  int selection_ = 0;
+  unsigned char state_ = ' ';
+  platform::SavedImage saved_;
+};
+
+}  // namespace
+
+std::string SelectProgramFile(platform::Platform& platform, const Settings& settings, int x, int y) {
+  return FileDialog(platform, settings, x, y).Run();
+}
+
+}  // namespace varpu

@@ -1,0 +1,166 @@
+#include "files/help_pager.h"
+
+#include <algorithm>
+
+#include "machine/word.h"
+#include "platform/directory.h"
+#include "platform/text_file.h"
+
+namespace varpu {
+
+namespace {
+
+using platform::Platform;
+constexpr int kPageRows = 23;
+
+// The pager's view of its lines: which lines the page shows.
+struct HelpPage {
+  int top = 0;     // index of the line in row 0
+  int bottom = -1; // index of the line in the last occupied row
+  int count = 0;   // lines on the page, at most 23
+};
+
+constexpr int kBlue = 1, kRed = 4, kLightGrey = 7, kYellow = 14, kWhite = 15;
+
+class HelpPager {
+ public:
+  HelpPager(Platform& platform, const std::string& name)
+      : platform_(platform), screen_(platform.screen()), name_(name) {}
+
+  void Show() {
+    screen_.SetActivePage(1);
+    screen_.SetVisualPage(1);
+    screen_.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
+    screen_.ClearViewport();
+    screen_.SetPalette(kLightGrey, kBlue);
+    screen_.SetBkColor(kBlue);
+    screen_.SetColor(kRed);
+    screen_.Rectangle(0, 0, 639, 337);
+    screen_.Rectangle(1, 1, 638, 336);
+    screen_.SetFillColor(kRed);
+    screen_.Bar(0, 337, 639, 349);
+    screen_.SetColor(kWhite);
+    if (ReadHelpFile()) {
+      screen_.SetViewport(8, 14, 631, 335, true);
+      platform_.console().Window(2, 2, 79, 24);
+      PagerLoop();
+      screen_.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
+      screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+      platform_.console().Window(1, 1, 80, 25);
+    }
+    platform_.FlushKeys();
+    screen_.SetPalette(kLightGrey, kLightGrey);
+    screen_.SetBkColor(kLightGrey);
+    screen_.SetActivePage(0);
+    screen_.SetVisualPage(0);
+  }
+
+ private:
+  bool ReadHelpFile() {
+    screen_.SetTextStyle(platform::Font::Default, 1);
+    screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+    auto contents = platform::ReadTextFile(name_, kMaxHelpLines, kHelpLineLength);
+    if (!contents.opened) {
+      screen_.SetColor(kWhite);
+      screen_.OutTextXY(80, 299, "Tiedostoa " + platform::DisplayFileName(name_) + " ei l\x94ydy.");
+      while (!platform_.KeyPressed() && !platform_.MouseButtonIs(1)) {
+      }
+      if (platform_.KeyPressed()) platform_.ReadKey();
+      return false;
+    }
+    lines_ = std::move(contents.lines);
+    screen_.SetFillColor(kRed);
+    screen_.Bar(0, 337, 639, 349);
+    screen_.SetColor(kWhite);
+    screen_.OutTextXY(8, 340, platform::DisplayFileName(name_));
+    screen_.MoveTo(448, 339);
+    DrawLegendItem("\x18 ", 1);
+    DrawLegendItem("\x19 ", 1);
+    DrawLegendItem("PgUp ", 4);
+    DrawLegendItem("PgDn ", 4);
+    DrawLegendItem("ESC-Paluu ", 3);
+    return true;
+  }
+
+  void DrawLegendItem(const std::string& text, std::size_t n) {
+    screen_.SetColor(kYellow);
+    screen_.OutText(text.substr(0, n));
+    screen_.SetColor(kWhite);
+    screen_.OutText(text.substr(n));
+  }
+
+  int LineSpacing() const { return screen_.TextHeight("H") + 6; }
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+
+  void FillPageFrom(int top) {
+    page_.top = top;
+    page_.count = std::min(kPageRows, LineCount() - top);
+    page_.bottom = top + page_.count - 1;
+    DrawHelpPage();
+  }
+
+  void DrawHelpPage() {
+    screen_.ClearViewport();
+    for (int k = 0; k < page_.count; ++k) {
+      screen_.OutText(lines_[page_.top + k]);
+      screen_.MoveTo(0, screen_.GetY() + LineSpacing());
+    }
+  }
+
+  void Act(unsigned char key) {
+    const bool hasNext = page_.bottom + 1 < LineCount();
+    switch (key) {
+      case kScanPgUp:
+        FillPageFrom(std::max(0, page_.top - kPageRows));
+        break;
+      case kScanPgDn:
+        if (hasNext) FillPageFrom(page_.bottom + 1);
+        break;
+      case kScanDown:
+        if (!hasNext) break;
+        ++page_.bottom;
+        ++page_.top;
+        platform_.console().GotoXY(1, 1);
+        platform_.console().DelLine();
+        screen_.OutTextXY(0, (kPageRows - 1) * LineSpacing(), lines_[page_.bottom]);
+        break;
+      case kScanUp:
+        if (page_.top <= 0) break;
+        --page_.top;
+        if (page_.count == kPageRows) --page_.bottom;
+        else ++page_.count;
+        platform_.console().GotoXY(1, 1);
+        platform_.console().InsLine();
+        screen_.OutTextXY(0, 0, lines_[page_.top]);
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Polls without waiting; the first turn shows the first page.
+  void PagerLoop() {
+    unsigned char key = kScanPgUp;
+    do {
+      Act(key);
+      key = ' ';
+      if (platform_.KeyPressed()) key = platform_.ReadKey();
+    } while (key != kEsc && !platform_.MouseButtonIs(2));
+    screen_.SetTextStyle(platform::Font::Default, 1);
+    lines_.clear();
+  }
+
+  Platform& platform_;
+  platform::Screen& screen_;
+  const std::string name_;
+  std::vector<std::string> lines_;
+  HelpPage page_;
+};
+
+}  // namespace
+
+void ShowHelpFile(platform::Platform& platform, const std::string& name) {
+  HelpPager(platform, name).Show();
+}
+
+}  // namespace varpu

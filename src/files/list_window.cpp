@@ -1,0 +1,204 @@
+#include "files/list_window.h"
+
+#include <algorithm>
+
+#include "files/file_dialog.h"
+
+namespace varpu {
+
+namespace {
+constexpr int kRowHeight = 14;
+constexpr int kDataTextColour = 14;  // yellow
+// Up arrow, down arrow, the keys, and the up-down arrow of the drag handle.
+constexpr const char* kSplitLegend = "\x18 \x19 PgUp PgDn Home \x12";
+}  // namespace
+
+std::string ListingText(const SourceStore& store, int i) {
+  if (!store.translated) return store.lines[i];
+  std::string text = std::to_string(i);
+  text.insert(0, text.size() < 3 ? 3 - text.size() : 0, '0');
+  return text + ":" + store.lines[i];
+}
+
+Listing::Listing(platform::Platform& platform, Session& session)
+    : platform_(platform), session_(session) {}
+
+void Listing::SelectWindow(const ListWindow& w) {
+  platform_.screen().SetViewport(8, kRowHeight * w.topRow, 312, kRowHeight * w.bottomRow - 1, true);
+  platform_.console().Window(2, w.topRow + 1, 39, w.bottomRow);
+}
+
+void Listing::RestoreScreen() {
+  if (session_.source.translated) platform_.MouseCursor(true);
+  auto& screen = platform_.screen();
+  screen.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
+  screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+  platform_.console().Window(1, 1, 80, 25);
+}
+
+void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour) {
+  if (i < w.first || i > w.last) return;
+  const int row = i - w.first;
+  SelectWindow(w);
+  if (platform_.MouseX() < 320) {
+    const int my = platform_.MouseY();
+    if (kRowHeight * (w.topRow + row - 2) < my && my < kRowHeight * (w.topRow + row + 2))
+      platform_.MouseCursor(false);
+  }
+  auto& screen = platform_.screen();
+  const int y = kRowHeight * row;  // the viewport starts at the window's top row
+  screen.SetFillColor(fill);
+  screen.Bar(0, y + 1, 304, y + 11);
+  const SourceStore& store = session_.source;
+  const bool dataLine = store.lastLine < i && i <= session_.machine.initialSP;
+  const bool emptyBar = (session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) ||
+                        i > kLastAddress;
+  if (!emptyBar) {
+    screen.SetTextStyle(platform::Font::Default, 1);
+    screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+    screen.SetColor(dataLine ? kDataTextColour : textColour);
+    screen.OutTextXY(1, y + 3, ListingText(store, i));
+  }
+  RestoreScreen();
+}
+
+void Listing::RedrawWindow(const ListWindow& w) {
+  SelectWindow(w);
+  platform_.screen().ClearViewport();
+  const Settings& s = session_.settings;
+  for (int j = 0; j <= w.last - w.first; ++j)
+    DrawListLine(w, w.first + j, s.backgroundColor, s.listingTextColor);
+  RestoreScreen();
+}
+
+void Listing::WindowHome(ListWindow& w) {
+  w.first = 0;
+  w.last = session_.source.translated ? w.rows - 1 : std::min(session_.source.lastLine, w.rows - 1);
+  RedrawWindow(w);
+}
+
+void Listing::WindowPageDown(ListWindow& w) {
+  if (w.last >= w.limit) return;
+  w.last = std::min(w.limit, w.last + w.rows);
+  w.first = std::max(0, w.last - w.rows + 1);
+  RedrawWindow(w);
+}
+
+void Listing::WindowPageUp(ListWindow& w) {
+  if (w.first <= 0) return;
+  w.first = std::max(0, w.first - w.rows);
+  w.last = std::min(w.limit, w.first + w.rows - 1);
+  RedrawWindow(w);
+}
+
+void Listing::WindowLineUp(ListWindow& w) {
+  SelectWindow(w);
+  if (w.first > 0) {
+    if (w.last - w.first + 1 >= w.rows) --w.last;
+    --w.first;
+    platform_.MouseCursor(false);  // the pixels under the pointer move
+    platform_.console().GotoXY(1, 1);
+    platform_.console().InsLine();
+    DrawListLine(w, w.first, session_.settings.backgroundColor, session_.settings.listingTextColor);
+  }
+  RestoreScreen();
+}
+
+void Listing::WindowLineDown(ListWindow& w) {
+  if (w.last >= w.limit) return;
+  SelectWindow(w);
+  ++w.first;
+  ++w.last;
+  platform_.MouseCursor(false);
+  platform_.console().GotoXY(1, 1);
+  platform_.console().DelLine();
+  DrawListLine(w, w.last, session_.settings.backgroundColor, session_.settings.listingTextColor);
+  RestoreScreen();
+}
+
+void Listing::WindowKey(ListWindow& w, unsigned char key) {
+  switch (key) {
+    case kScanHome: WindowHome(w); break;
+    case kScanUp: WindowLineUp(w); break;
+    case kScanPgUp: WindowPageUp(w); break;
+    case kScanDown: WindowLineDown(w); break;
+    case kScanPgDn: WindowPageDown(w); break;
+    default: break;
+  }
+  if (!session_.settings.dataWindowShown) {
+    dataWindow.first = codeWindow.first;
+    dataWindow.last = codeWindow.last;
+  }
+}
+
+void Listing::DrawFileNameStrip() {
+  auto& screen = platform_.screen();
+  screen.SetFillColor(session_.settings.panelColor);
+  screen.Bar(0, 336, 317, 350);
+  screen.SetColor(session_.settings.menuColor);
+  screen.Rectangle(1, 336, 317, 348);
+}
+
+void Listing::DrawSplitBar(int splitRow) {
+  auto& screen = platform_.screen();
+  const int y = kRowHeight * splitRow;
+  screen.SetFillColor(session_.settings.panelColor);
+  screen.Bar(1, y, 317, y + 12);
+  screen.SetColor(session_.settings.menuColor);
+  screen.Rectangle(1, y, 317, y + 12);
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+  screen.OutTextXY(154, y + 2, kSplitLegend);
+}
+
+void Listing::DrawFileName() {
+  auto& screen = platform_.screen();
+  screen.SetColor(session_.settings.menuColor);
+  screen.OutTextXY(10, 338, ShortDisplayName(session_.source.fileName));
+}
+
+void Listing::LayoutWindows(int splitRow) {
+  const int lastLine = session_.source.lastLine;
+  codeWindow.bottomRow = splitRow;
+  codeWindow.rows = splitRow - codeWindow.topRow;
+  codeWindow.limit = lastLine;
+  codeWindow.last = codeWindow.first + codeWindow.rows - 1;
+
+  auto& screen = platform_.screen();
+  platform_.MouseCursor(false);
+  screen.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
+  screen.SetFillColor(0);
+  screen.Bar(1, 28, 317, 336);
+  DrawFileNameStrip();
+  DrawSplitBar(splitRow);
+  DrawFileName();
+  platform_.MouseCursor(true);
+
+  if (splitRow <= 22) {
+    dataWindow.bottomRow = 24;
+    dataWindow.topRow = splitRow + 1;
+    dataWindow.rows = dataWindow.bottomRow - dataWindow.topRow;
+    dataWindow.limit = kLastAddress;
+    dataWindow.first = lastLine + 1;
+    dataWindow.last = dataWindow.first + dataWindow.rows - 1;
+    if (lastLine != 0) {
+      RedrawWindow(codeWindow);
+      RedrawWindow(dataWindow);
+    }
+  } else {
+    codeWindow.limit = kLastAddress;
+    codeWindow.bottomRow = 24;
+    dataWindow = codeWindow;
+    dataWindow.kind = 1;
+    if (lastLine != 0) RedrawWindow(codeWindow);
+  }
+}
+
+void Listing::PlaceDataWindow() {
+  dataWindow.first = session_.source.lastLine + 1;
+  dataWindow.last = dataWindow.first + dataWindow.rows - 1;
+  dataWindow.limit = kLastAddress;
+  RedrawWindow(dataWindow);
+}
+
+}  // namespace varpu
