@@ -66,6 +66,10 @@ class MachineScreen : public virtual UserInterface {
   // Around every executed instruction; batch mode traces and counts steps here.
   virtual void BeforeInstruction() {}
   virtual void AfterInstruction() {}
+
+  // False lets the core skip building the commentary sentence when commentary mode
+  // is off and nothing else (a trace) reads it.
+  virtual bool WantsCommentText() const { return true; }
 };
 
 }  // namespace varpu

@@ -1,0 +1,108 @@
+#include "machine/call_sequence.h"
+
+#include <algorithm>
+
+#include "machine/exceptions.h"
+#include "machine/register_display.h"
+
+namespace varpu {
+
+namespace {
+
+void Store(ExecutionContext& cx, MachineWord a, MachineWord v) {
+  cx.machine.memory[static_cast<std::size_t>(a)] = v;
+  SetCellText(cx, a, v);
+}
+
+// RefreshCell(a, 15) for a from high down to low + 1, within memory only, so a
+// wild pointer never makes a long loop.
+void ReleaseCells(ExecutionContext& cx, MachineWord high, MachineWord low) {
+  const MachineWord top = std::min<MachineWord>(high, kLastAddress);
+  const MachineWord bottom = std::max<MachineWord>(low, -1);
+  for (MachineWord a = top; a > bottom; --a) RefreshCell(cx, a, 15);
+}
+
+}  // namespace
+
+bool CheckStackTop(ExecutionContext& cx) {
+  const MachineWord top = cx.R(cx.fr());
+  if (top > kLastAddress) {
+    RaiseException(cx.session, cx.screen, "Pinon ylivuoto");
+    return false;
+  }
+  return CheckAddress(cx.session, cx.screen, top);
+}
+
+bool IncrementStackPointer(ExecutionContext& cx) {
+  MachineWord& sp = cx.R(cx.fr());
+  sp = WrapAdd(sp, 1);
+  return CheckStackTop(cx);
+}
+
+bool CallSequence(ExecutionContext& cx) {
+  const int fr = cx.fr();
+  MachineWord& sp = cx.R(fr);
+  DrawRegisterBox(cx, fr, true);
+  if (!IncrementStackPointer(cx)) return false;
+  StepPause(cx);
+  DrawRegisterBox(cx, fr, false);
+  Store(cx, sp, cx.machine.pc);
+  RefreshCell(cx, sp, 14);
+
+  DrawRegisterBox(cx, fr, true);
+  if (!IncrementStackPointer(cx)) return false;
+  StepPause(cx);
+  DrawRegisterBox(cx, fr, false);
+  Store(cx, sp, cx.FP());
+
+  DrawRegisterBox(cx, kFramePointer, true);
+  cx.FP() = sp;
+  StepPause(cx);
+  DrawRegisterBox(cx, kFramePointer, false);
+  cx.machine.pc = cx.machine.operand;
+  RefreshCell(cx, sp, 14);
+  return true;
+}
+
+void ExitSequence(ExecutionContext& cx, int count) {
+  const int fr = cx.fr();
+  MachineWord& sp = cx.R(fr);
+  Machine& m = cx.machine;
+  MachineWord old = sp;
+  DrawRegisterBox(cx, fr, true);
+  sp = cx.FP();
+  StepPause(cx);
+  DrawRegisterBox(cx, fr, false);
+  ReleaseCells(cx, old, sp);
+
+  if (!CheckAddress(cx.session, cx.screen, sp)) return;
+  DrawRegisterBox(cx, kFramePointer, true);
+  cx.FP() = m.memory[static_cast<std::size_t>(sp)];
+  StepPause(cx);
+  DrawRegisterBox(cx, kFramePointer, false);
+
+  DrawRegisterBox(cx, fr, true);
+  sp = WrapSub(sp, 1);
+  StepPause(cx);
+  DrawRegisterBox(cx, fr, false);
+  RefreshCell(cx, WrapAdd(sp, 1), 15);
+
+  if (!CheckAddress(cx.session, cx.screen, sp)) return;
+  m.pc = m.memory[static_cast<std::size_t>(sp)];
+
+  DrawRegisterBox(cx, fr, true);
+  sp = WrapSub(sp, 1);
+  StepPause(cx);
+  DrawRegisterBox(cx, fr, false);
+  StepPause(cx);
+  RefreshCell(cx, WrapAdd(sp, 1), 15);
+
+  DrawRegisterBox(cx, fr, true);
+  old = sp;
+  sp = WrapSub(sp, count);
+  DrawRegisterBox(cx, fr, false);
+  StepPause(cx);
+  ReleaseCells(cx, old, sp);
+}
+
+}  // namespace varpu

@@ -1,0 +1,116 @@
+#include <string>
+
+#include "machine/executor.h"
+#include "machine/int_text.h"
+#include "machine/register_display.h"
+
+namespace varpu {
+
+namespace {
+
+// FP and SP get their start values, each with its highlighted box and note.
+void SetStartRegister(ExecutionContext& cx, int r, const char* name, MachineWord value) {
+  DrawRegisterBox(cx, r, true);
+  std::string note = "KJ asettaa rekisterille ";
+  note += name;
+  note += " alkuarvoksi ";
+  AppendInt(note, value);
+  note += '.';
+  CommentMessage(cx.session, cx.screen, note);
+  cx.R(r) = value;
+  DrawRegisterBox(cx, r, false);
+}
+
+void StartRun(ExecutionContext& cx) {
+  Machine& m = cx.machine;
+  SetStartRegister(cx, kFramePointer, "FP", cx.session.source.lastLine);
+  SetStartRegister(cx, kStackPointer, "SP", m.initialSP);
+  m.stackHighWater = m.initialSP;
+  m.flags = {};
+  m.pc = 0;
+  if (cx.screen.CodeWindowRange().first > 0) cx.screen.CodeWindowHome();
+  m.runStopped = false;
+  cx.session.lastKey = ' ';
+}
+
+void DrawCodeLine(ExecutionContext& cx, MachineWord line, bool inverted) {
+  if (IsValidAddress(line)) cx.screen.DrawCodeLine(line, inverted);
+}
+
+bool Within(LineRange range, MachineWord line) { return range.first <= line && line <= range.last; }
+
+// "+", "-" and the scroll codes keep the line-by-line wait going.
+bool KeepsWaiting(unsigned char key) {
+  switch (key) {
+    case '+': case '-':
+    case kScanHome: case kScanUp: case kScanPgUp: case kScanDown: case kScanPgDn:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void WaitLineByLine(ExecutionContext& cx) {
+  do {
+    cx.session.lastKey = cx.screen.WaitKeyOrClick();
+    cx.screen.CodeWindowKey(cx.session.lastKey);
+  } while (KeepsWaiting(cx.session.lastKey));
+}
+
+void FollowWithCodeWindow(ExecutionContext& cx) {
+  const LineRange range = cx.screen.CodeWindowRange();
+  if (cx.machine.pc > range.last) {
+    cx.screen.CodeWindowPageDown();
+  } else if (cx.machine.pc < range.first) {
+    cx.screen.CodeWindowPageUp();
+  }
+}
+
+void PollKeys(ExecutionContext& cx) {
+  unsigned char& key = cx.session.lastKey;
+  if (cx.screen.KeyPressed()) key = cx.screen.ReadKey();
+  if (cx.screen.MouseButtonIs(2)) key = kEsc;
+  if (key >= '0' && key <= '9') {
+    cx.session.settings.speed = key - '0';
+    cx.screen.DrawStatusLine();
+    key = ' ';
+  }
+}
+
+// One pass of the run loop: the code window, the instruction, the waits and keys.
+void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
+  Machine& m = cx.machine;
+  DrawCodeLine(cx, previousPc, false);
+  if (Within(cx.screen.CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
+  previousPc = m.pc;
+  cx.screen.BeforeInstruction();
+  ExecuteInstruction(cx.session, cx.screen);
+  cx.screen.AfterInstruction();
+  if (cx.session.settings.lineByLine) WaitLineByLine(cx);
+  FollowWithCodeWindow(cx);
+  const MachineWord sp = cx.R(kStackPointer);
+  if (sp > m.stackHighWater && sp <= kLastAddress) m.stackHighWater = sp;
+  PollKeys(cx);
+  if (cx.session.settings.commentary && cx.session.lastKey != kEsc) {
+    cx.session.lastKey = cx.screen.WaitKeyOrClick();
+  }
+}
+
+}  // namespace
+
+void RunProgram(Session& session, MachineScreen& screen) {
+  if (!session.source.translated) {
+    session.lastKey = screen.MessageBox(4, 15, "K\x84\x84nn\x84 ensin.");
+    return;
+  }
+  ExecutionContext cx(session, screen);
+  StartRun(cx);
+  MachineWord previousPc = 0;
+  while (session.lastKey != kEsc && !session.machine.runStopped) RunStep(cx, previousPc);
+  DrawCodeLine(cx, previousPc, false);
+  if (session.lastKey == kEsc) {
+    session.lastKey = screen.MessageBox(4, 15, " OHJELMAA EI SUORITETTU LOPPUUN ASTI. ");
+  }
+}
+
+}  // namespace varpu

@@ -1,0 +1,91 @@
+#include "machine/services.h"
+
+#include <array>
+
+#include "machine/call_sequence.h"
+#include "machine/exceptions.h"
+#include "machine/register_display.h"
+
+namespace varpu {
+
+namespace {
+
+MachineWord ReadNumberIntoLastKey(ExecutionContext& cx) {
+  const NumberEntry entry = cx.screen.ReadNumber();
+  cx.session.lastKey = entry.lastKey;
+  return entry.value;
+}
+
+// memory[FP - offset], the parameter cell, which must lie in memory.
+bool Parameter(ExecutionContext& cx, int offset, MachineWord& value) {
+  const MachineWord a = WrapSub(cx.FP(), offset);
+  if (!CheckAddress(cx.session, cx.screen, a)) return false;
+  value = cx.machine.memory[static_cast<std::size_t>(a)];
+  return true;
+}
+
+// A parameter that is itself the address of a cell to write.
+bool TargetParameter(ExecutionContext& cx, int offset, MachineWord& target) {
+  return Parameter(cx, offset, target) && CheckAddress(cx.session, cx.screen, target);
+}
+
+void Read(ExecutionContext& cx) {
+  const MachineWord v = ReadNumberIntoLastKey(cx);
+  MachineWord target = 0;
+  if (!TargetParameter(cx, 2, target)) return;
+  cx.machine.memory[static_cast<std::size_t>(target)] = v;
+  RefreshCell(cx, target, 14);  // the listing keeps the cell's old text
+  ExitSequence(cx, 1);
+}
+
+void Write(ExecutionContext& cx) {
+  MachineWord value = 0;
+  if (!Parameter(cx, 2, value)) return;
+  cx.screen.ShowOutput(value);
+  ExitSequence(cx, 1);
+}
+
+// TIME and DATE: three values into the cells named by FP-2, FP-3, FP-4. Every
+// address is checked before anything is written, so a bad one writes nothing.
+void StoreThree(ExecutionContext& cx, const std::array<MachineWord, 3>& values) {
+  std::array<MachineWord, 3> targets{};
+  for (int k = 0; k < 3; ++k) {
+    if (!TargetParameter(cx, 2 + k, targets[static_cast<std::size_t>(k)])) return;
+  }
+  for (std::size_t k = 0; k < 3; ++k) {
+    cx.machine.memory[static_cast<std::size_t>(targets[k])] = values[k];
+  }
+  for (const MachineWord target : targets) RefreshCell(cx, target, 14);
+  ExitSequence(cx, 3);
+}
+
+}  // namespace
+
+void InputNumber(ExecutionContext& cx) { cx.R(cx.fr()) = ReadNumberIntoLastKey(cx); }
+
+void OutputNumber(ExecutionContext& cx) { cx.screen.ShowOutput(cx.R(cx.fr())); }
+
+void PerformService(ExecutionContext& cx) {
+  switch (cx.machine.operand & 0xFFFF) {
+    case static_cast<int>(Service::HALT):
+      cx.machine.runStopped = true;
+      return;
+    case static_cast<int>(Service::READ): Read(cx); return;
+    case static_cast<int>(Service::WRITE): Write(cx); return;
+    case static_cast<int>(Service::TIME): {
+      const ClockReading now = cx.screen.ReadClock();
+      StoreThree(cx, {now.seconds, now.minutes, now.hours});
+      return;
+    }
+    case static_cast<int>(Service::DATE): {
+      const ClockReading now = cx.screen.ReadClock();
+      StoreThree(cx, {now.day, now.month, now.year});
+      return;
+    }
+    default:
+      RaiseException(cx.session, cx.screen, "Tuntematon palvelupyynt\x94");
+      return;
+  }
+}
+
+}  // namespace varpu
