@@ -1,1 +1,36 @@
-int main() { return 0; }
+// varpu: the window, the headless screen, or batch mode, as the command line says.
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/batch_runner.h"
+#include "app/command_line.h"
+#include "app/exit_status.h"
+#include "app/interactive.h"
+
+int main(int argc, char** argv) {
+  using namespace varpu::app;
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const ParseOutcome parsed = ParseCommandLine(args);
+  if (!parsed.commandLine) {
+    std::cerr << "varpu: " << parsed.error << '\n' << UsageText();
+    return kExitUsage;
+  }
+  const CommandLine& commandLine = *parsed.commandLine;
+  switch (commandLine.mode) {
+    case StartMode::Help:
+      std::cout << HelpText();
+      return 0;
+    case StartMode::Version:
+      std::cout << VersionText();
+      return 0;
+    case StartMode::Batch:
+      return RunBatch(commandLine, std::cin, std::cout, std::cerr);
+    case StartMode::Headless:
+      return RunHeadless(commandLine);
+    case StartMode::Window:
+      return RunWindow(commandLine);
+  }
+  return kExitUsage;
+}

@@ -1,0 +1,54 @@
+#include "app/interactive.h"
+
+#include <iostream>
+#include <memory>
+
+#include "app/exit_status.h"
+#include "platform/backends.h"
+#include "platform/platform.h"
+#include "shell/main_program.h"
+
+namespace varpu::app {
+
+namespace {
+
+platform::WallClock WallClockOf(const ClockReading& c) {
+  return platform::WallClock{c.year, c.month, c.day, c.hours, c.minutes, c.seconds};
+}
+
+int RunOn(platform::Backend& backend, const CommandLine& commandLine) {
+  // The platform holds two screen pages; keep it off the stack.
+  auto platform = std::make_unique<platform::Platform>(backend);
+  if (commandLine.clock) platform->FixClock(WallClockOf(*commandLine.clock));
+  try {
+    return RunMainProgram(*platform, commandLine.programFile);
+  } catch (const platform::QuitRequested&) {
+    return kExitHalted;  // the window was closed or the script ended
+  }
+}
+
+int CannotOpen(const std::string& error) {
+  std::cerr << "varpu: " << error << '\n';
+  return kExitNotTranslated;
+}
+
+}  // namespace
+
+int RunWindow(const CommandLine& commandLine) {
+  std::string error;
+  const auto backend = platform::OpenSdlBackend(error);
+  if (!backend) return CannotOpen(error);
+  return RunOn(*backend, commandLine);
+}
+
+int RunHeadless(const CommandLine& commandLine) {
+  std::string error;
+  platform::HeadlessOptions options;
+  options.scriptPath = commandLine.scriptPath;
+  options.shotsDirectory = commandLine.shotsDirectory;
+  const auto backend = platform::OpenHeadlessBackend(options, error);
+  if (!backend) return CannotOpen(error);
+  return RunOn(*backend, commandLine);
+}
+
+}  // namespace varpu::app

@@ -1,0 +1,66 @@
+#include "app/number_input.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace varpu::app {
+
+namespace {
+bool IsSeparator(int c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
+constexpr std::size_t kLongestToken = 64;  // enough to name a bad token, bounded
+}  // namespace
+
+NumberInput::NumberInput(std::string text) : text_(std::move(text)) {}
+NumberInput::NumberInput(std::istream& stream) : stream_(&stream) {}
+
+int NumberInput::NextChar() {
+  if (stream_) {
+    const int c = stream_->get();
+    return stream_->good() ? static_cast<unsigned char>(c) : -1;
+  }
+  if (position_ >= text_.size()) return -1;
+  return static_cast<unsigned char>(text_[position_++]);
+}
+
+std::optional<std::string> NumberInput::NextToken() {
+  int c = NextChar();
+  while (c != -1 && IsSeparator(c)) c = NextChar();
+  if (c == -1) return std::nullopt;
+  std::string token;
+  while (c != -1 && !IsSeparator(c)) {
+    if (token.size() < kLongestToken) token.push_back(static_cast<char>(c));
+    else tokenCut_ = true;
+    c = NextChar();
+  }
+  return token;
+}
+
+NumberRead NumberInput::Next() {
+  NumberRead read;
+  tokenCut_ = false;
+  const auto token = NextToken();
+  if (!token) return read;
+  const auto value = tokenCut_ ? std::nullopt : ParseMachineWord(*token);
+  if (value) {
+    read.status = NumberRead::Status::Number;
+    read.value = *value;
+  } else {
+    read.status = NumberRead::Status::BadToken;
+    read.token = tokenCut_ ? *token + "..." : *token;
+  }
+  return read;
+}
+
+std::optional<MachineWord> ParseMachineWord(const std::string& token) {
+  std::size_t start = (!token.empty() && token[0] == '+') ? 1 : 0;
+  if (start < token.size() && token[start] == '-' && start == 1) return std::nullopt;  // "+-5"
+  const char* first = token.data() + start;
+  const char* last = token.data() + token.size();
+  if (first == last) return std::nullopt;
+  std::int32_t value = 0;
+  const auto [ptr, ec] = std::from_chars(first, last, value);
+  if (ec != std::errc() || ptr != last) return std::nullopt;
+  return value;
+}
+
+}  // namespace varpu::app
