@@ -1,0 +1,26 @@
+#pragma once
+// A fresh machine and a recorder; Step executes one instruction placed at PC.
+
+#include <gtest/gtest.h>
+
+#include "machine/recorder.h"
+#include "machine/session.h"
+
+namespace varpu::testing {
+
+class MachineTest : public ::testing::Test {
+ protected:
+  Session session;
+  Recorder screen;
+  Machine& m = session.machine;
+  MachineWord* R = session.machine.registers.data();
+
+  void Step(MachineWord word) {
+    m.memory[static_cast<std::size_t>(m.pc)] = word;
+    ExecuteInstruction(session, screen);
+  }
+  // The exception boxes shown so far.
+  std::vector<std::string> Exceptions() const { return screen.Only("msg 4 15"); }
+};
+
+}  // namespace varpu::testing

@@ -1,0 +1,124 @@
+#pragma once
+// A MachineScreen that notes every call in order as text and answers waits from
+// scripted keys and numbers, so tests see the order of what the user would see.
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "machine/executor.h"
+#include "machine/instruction.h"
+#include "machine/int_text.h"
+#include "machine/opcode_table.h"
+#include "machine/user_interface.h"
+
+namespace varpu::testing {
+
+class Recorder : public MachineScreen {
+ public:
+  std::vector<std::string> calls;
+  std::deque<unsigned char> answers;   // closes message boxes, popups and waits (default Enter)
+  std::deque<unsigned char> typed;     // waiting in the keyboard buffer for the run loop's poll
+  std::deque<NumberEntry> numbers;     // what the number-entry box returns (default 0, Enter)
+  bool rightButtonHeld = false;
+  bool commentWanted = true;
+  LineRange window{0, 19};
+  ClockReading clock{2026, 12, 22, 13, 5, 9};
+  int steps = 0;
+
+  unsigned char MessageBox(int fill, int ink, const std::string& text) override {
+    Note("msg " + IntToText(fill) + " " + IntToText(ink) + " " + text);
+    return Answer();
+  }
+  unsigned char WaitKeyOrClick() override {
+    Note("wait");
+    return Answer();
+  }
+  bool KeyPressed() override { return !typed.empty(); }
+  unsigned char ReadKey() override {
+    const unsigned char key = typed.front();
+    typed.pop_front();
+    return key;
+  }
+  bool MouseButtonIs(int buttons) override { return buttons == 2 && rightButtonHeld; }
+
+  void DrawCodeLine(int line, bool inverted) override {
+    Note("line " + IntToText(line) + (inverted ? " inv" : " lo"));
+  }
+  LineRange CodeWindowRange() override { return window; }
+  void CodeWindowHome() override {
+    Note("home");
+    Shift(-window.first);
+  }
+
+  void DrawRegisterBox(int r, bool highlighted) override {
+    Note("box " + IntToText(r) + (highlighted ? " hi" : " lo"));
+  }
+  void Delay(int ms) override { Note("delay " + IntToText(ms)); }
+  void RefreshCell(int address, int colour) override {
+    Note("cell " + IntToText(address) + " " + IntToText(colour));
+  }
+  unsigned char ShowCommentary(const std::string& instruction, const std::string& text) override {
+    Note("comment " + instruction + " | " + text);
+    return Answer();
+  }
+  NumberEntry ReadNumber() override {
+    Note("read");
+    if (numbers.empty()) return {};
+    const NumberEntry entry = numbers.front();
+    numbers.pop_front();
+    return entry;
+  }
+  void ShowOutput(MachineWord value) override { Note("out " + IntToText(value)); }
+  ClockReading ReadClock() override { return clock; }
+
+  void CodeWindowPageDown() override {
+    Note("pagedown");
+    Shift(Height());
+  }
+  void CodeWindowPageUp() override {
+    Note("pageup");
+    Shift(-std::min(Height(), window.first));
+  }
+  void CodeWindowKey(unsigned char key) override { Note("scroll " + IntToText(key)); }
+  void DrawStatusLine() override { Note("status"); }
+  void BeforeInstruction() override { ++steps; }
+  bool WantsCommentText() const override { return commentWanted; }
+
+  // The calls whose text starts with prefix, in order.
+  std::vector<std::string> Only(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    }
+    return out;
+  }
+  int Count(const std::string& prefix) const { return static_cast<int>(Only(prefix).size()); }
+
+ private:
+  void Note(std::string text) { calls.push_back(std::move(text)); }
+  unsigned char Answer() {
+    if (answers.empty()) return kEnter;
+    const unsigned char key = answers.front();
+    answers.pop_front();
+    return key;
+  }
+  int Height() const { return window.last - window.first + 1; }
+  void Shift(int by) {
+    window.first += by;
+    window.last += by;
+  }
+};
+
+// An instruction word from its fields.
+inline MachineWord Op(Opcode op, int fr = 0, int mode = 0, int ir = 0, int addr = 0) {
+  return EncodeInstruction(static_cast<int>(op), fr, mode, ir, addr);
+}
+
+// The red exception box as the user sees it.
+inline std::string ExceptionBox(const std::string& text) {
+  return "msg 4 15  POIKKEUS: " + text + "! Suoritus p\x84\x84ttyy.";
+}
+
+}  // namespace varpu::testing
