@@ -1,0 +1,38 @@
+#pragma once
+// The commands of the main loop: loading, translating, running, clearing, saving,
+// the settings, the editor and the help texts.
+
+#include <string>
+
+#include "shell/shell_state.h"
+#include "shell/window_screen.h"
+
+namespace varpu {
+
+// Background, both frames and the empty symbol panel; colours 0 and 7 show the
+// background colour.
+void DrawMainScreen(Shell& shell);
+
+// Reads the file into the program text and resets the translation and the windows.
+// Does nothing for an empty name.
+void LoadProgram(Shell& shell, const std::string& name);
+
+// The file dialog, then its choice becomes fileName and is loaded.
+void ChooseAndLoadProgram(Shell& shell);
+
+// The Simulointi menu's item 1..5 ("Lataa ohjelma" ... " Talleta numeerisena ").
+void RunSimulationItem(Shell& shell, WindowScreen& screen, int item);
+void TranslateProgram(Shell& shell, WindowScreen& screen);
+void ClearMemory(Shell& shell);
+void SaveNumeric(Shell& shell);
+
+// The Asetukset menu with its submenus, and the redraws after any choice.
+void RunSettingsMenu(Shell& shell);
+
+// "Luo uusi ohjelma" (1) or "Muokkaa vanhaa ohjelmaa" (2): the external editor.
+void RunEditor(Shell& shell, int item);
+
+// "Ohjelman käyttö" (1) or "Konekielen käskyt" (2).
+void ShowHelp(Shell& shell, int item);
+
+}  // namespace varpu

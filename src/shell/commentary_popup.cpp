@@ -1,0 +1,53 @@
+#include "shell/machine_boxes.h"
+
+#include <algorithm>
+
+#include "shell/message_box.h"
+
+namespace varpu {
+
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+
+namespace {
+// The widest text whose box, with its shadow and saved margin, stays on the screen.
+constexpr std::size_t kWidestPopupText = (platform::kScreenWidth - 32) / 8;
+
+std::string FittingText(std::string text) {
+  if (text.size() > kWidestPopupText) text.resize(kWidestPopupText);
+  return text;
+}
+}  // namespace
+
+unsigned char ShowCommentaryPopup(platform::Platform& platform, const Settings& settings,
+                                  const std::string& instruction, const std::string& text) {
+  auto& screen = platform.screen();
+  const std::string line1 = FittingText(instruction);
+  const std::string line2 = FittingText(WithoutLeadingSpaces(text));
+  platform.MouseCursor(false);
+  screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  screen.SetTextStyle(platform::Font::Default, 1);
+  const int w = std::max(screen.TextWidth(line1), screen.TextWidth(line2));
+  const int x = std::max(0, 310 - w / 2);
+  const int y = 265;
+  const auto saved = screen.GetImage(x, y, x + w + 30, y + 55);
+
+  screen.SetFillColor(8);
+  screen.Bar(x + 5, y + 5, x + w + 23, y + 50);
+  screen.SetFillColor(settings.panelColor);
+  screen.Bar(x, y, x + w + 18, y + 45);
+  screen.SetColor(settings.menuColor);
+  screen.Rectangle(x, y, x + w + 18, y + 45);
+  screen.Rectangle(x + 1, y + 1, x + w + 19, y + 46);
+  screen.OutTextXY(320, 280, line1);
+  screen.OutTextXY(320, 295, line2);
+
+  const unsigned char answer = WaitKeyOrClick(platform);
+
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  screen.PutImage(x, y, saved);
+  platform.MouseCursor(true);
+  return answer;
+}
+
+}  // namespace varpu

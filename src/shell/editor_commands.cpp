@@ -1,0 +1,63 @@
+#include "assembler/assembler.h"
+#include "files/configuration.h"
+#include "files/file_dialog.h"
+#include "files/help_pager.h"
+#include "machine/int_text.h"
+#include "shell/commands.h"
+#include "shell/message_box.h"
+#include "shell/status_line.h"
+#include "shell/symbol_panel.h"
+
+namespace varpu {
+
+namespace {
+
+// Everything visible comes back after the child program had the display.
+void RebuildScreen(Shell& shell) {
+  auto& screen = shell.platform.screen();
+  screen.SetFillColor(0);
+  screen.Bar(0, 0, platform::kMaxX, platform::kMaxY);
+  screen.SetBkColor(shell.settings().backgroundColor);
+  DrawMainScreen(shell);
+  shell.menus.bar.current = 1;
+  RedrawMenuBarAndStatus(shell);
+  DrawAllRegisters(shell);
+  ClearSymbols(shell.symbols);
+  DrawEmptySymbolPanel(shell.platform, shell.settings());
+}
+
+std::string ChooseFile(Shell& shell) {
+  return SelectProgramFile(shell.platform, shell.settings(), 110, 35);
+}
+
+}  // namespace
+
+void RunEditor(Shell& shell, int item) {
+  auto& source = shell.session.source;
+  if (item == 2 && source.lastLine == 0) source.fileName = ChooseFile(shell);
+  const std::string argument = item == 2 ? source.fileName : std::string();
+
+  auto& backend = shell.platform.backend();
+  backend.Suspend();
+  const int code = RunEditorProgram(shell.config.editorCommand, argument);
+  backend.Resume();
+  RebuildScreen(shell);
+
+  if (code != 0) {
+    shell.session.lastKey = ShowMessageBox(
+        shell.platform, 4, 15,
+        "EDITORIN " + shell.config.editorCommand + " K\x8EYNNISTYS EI ONNISTU." +
+            " DosError " + IntToText(code));
+    return;
+  }
+  if (item == 1) source.fileName = ChooseFile(shell);
+  LoadProgram(shell, source.fileName);
+}
+
+void ShowHelp(Shell& shell, int item) {
+  const std::string name = std::string("VARPU.TX") + static_cast<char>('0' + item);
+  ShowHelpFile(shell.platform, HelpFilePath(shell.config, name));
+  shell.platform.screen().SetBkColor(shell.settings().backgroundColor);
+}
+
+}  // namespace varpu

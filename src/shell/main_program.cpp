@@ -1,0 +1,119 @@
+#include "shell/main_program.h"
+
+#include <cctype>
+
+#include "assembler/assembler.h"
+#include "files/configuration.h"
+#include "shell/commands.h"
+#include "shell/menu_bar.h"
+#include "shell/pull_down.h"
+#include "shell/status_line.h"
+#include "shell/symbol_panel.h"
+#include "shell/title.h"
+#include "shell/window_screen.h"
+
+namespace varpu {
+
+namespace {
+
+// Owns all the interactive program's state for one run.
+class MainProgram {
+ public:
+  explicit MainProgram(platform::Platform& platform) : shell_(platform), screen_(shell_) {}
+
+  int Run(const std::string& startFile) {
+    StartUp(startFile);
+    MainLoop();
+    shell_.platform.MouseCursor(false);
+    return 0;
+  }
+
+ private:
+  void StartUp(const std::string& startFile) {
+    auto& platform = shell_.platform;
+    platform.MouseReset();
+    shell_.config = ReadConfiguration();
+    DrawMainScreen(shell_);
+    RedrawMenuBarAndStatus(shell_);
+    ShowTitle(platform);
+    DrawAllRegisters(shell_);
+    ClearSymbols(shell_.symbols);
+    DrawEmptySymbolPanel(platform, shell_.settings());
+    OpeningAnimation(platform);
+    if (!startFile.empty()) {
+      shell_.session.source.fileName = startFile;
+      LoadProgram(shell_, startFile);
+    }
+  }
+
+  void MainLoop() {
+    do {
+      shell_.platform.MouseCursor(true);
+      Dispatch(MenuBarPoll(shell_));
+    } while (std::toupper(shell_.session.lastKey) != 'L');
+  }
+
+  void Dispatch(int v) {
+    auto& settings = shell_.settings();
+    auto& menus = shell_.menus;
+    switch (v) {
+      case 0: {
+        const int item = RunPullDown(shell_, menus.editing);
+        if (item == 1 || item == 2) RunEditor(shell_, item);
+        break;
+      }
+      case 1: RunSimulationItem(shell_, screen_, RunPullDown(shell_, menus.simulation)); break;
+      case 2: RunSettingsMenu(shell_); break;
+      case 3: {
+        const int item = RunPullDown(shell_, menus.help);
+        if (item == 1 || item == 2) ShowHelp(shell_, item);
+        break;
+      }
+      case kCommandQuit: shell_.session.lastKey = 'L'; break;
+      case kCommandRestReminder: ShowRestReminder(shell_); break;
+      case kCommandCommentary:
+        settings.commentary = !settings.commentary;
+        DrawStatusLine(shell_);
+        break;
+      case kCommandLineByLine:
+        settings.lineByLine = !settings.lineByLine;
+        DrawStatusLine(shell_);
+        break;
+      case kCommandSplitDragged:
+        settings.dataWindowShown = settings.splitRow < 24;
+        shell_.listing.LayoutWindows(settings.splitRow);
+        break;
+      case kScanHome: case kScanUp: case kScanPgUp: case kScanDown: case kScanPgDn:
+        ScrollCodeWindow(static_cast<unsigned char>(v));
+        break;
+      default:
+        if (v >= '0' && v <= '9') {
+          settings.speed = v - '0';
+          DrawStatusLine(shell_);
+        }
+        break;
+    }
+  }
+
+  // A failed translation left the text rearranged: the file is loaded again first.
+  void ScrollCodeWindow(unsigned char key) {
+    auto& session = shell_.session;
+    if (session.reloadNeeded && session.source.lastLine != 0) {
+      LoadProgram(shell_, session.source.fileName);
+      session.reloadNeeded = false;
+    }
+    if (session.source.lastLine != 0) shell_.listing.WindowKey(shell_.listing.codeWindow, key);
+  }
+
+  Shell shell_;
+  WindowScreen screen_;
+};
+
+}  // namespace
+
+int RunMainProgram(platform::Platform& platform, const std::string& startFile) {
+  MainProgram program(platform);
+  return program.Run(startFile);
+}
+
+}  // namespace varpu

@@ -1,0 +1,175 @@
+#include "shell/menu_bar.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace varpu {
+
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+
+void DrawMenuBarItem(Shell& shell, int a, int fill, int ink) {
+  auto& platform = shell.platform;
+  auto& screen = platform.screen();
+  const int left = 106 * a;
+  if (platform.MouseY() < 28) platform.MouseCursor(false);
+  screen.SetFillColor(fill);
+  screen.SetColor(ink);
+  screen.Bar(left + 2, 0, left + 108, 12);
+  screen.Rectangle(left + 2, 0, left + 108, 12);
+  if (a == shell.menus.bar.current) {
+    screen.Bar(left + 1, 0, left + 107, 12);
+    screen.Rectangle(left + 2, 0, left + 105, 12);
+    screen.SetColor(14);
+  }
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  screen.OutTextXY(left, 3, MenuBarLabel(a));
+  platform.MouseCursor(true);
+  platform.MouseSetPos(left + 50, 6);
+}
+
+void DrawMenuBar(Shell& shell) {
+  auto& screen = shell.platform.screen();
+  const auto& settings = shell.settings();
+  screen.SetFillColor(15);
+  screen.Bar(0, 0, 640, 12);
+  screen.SetColor(settings.menuColor);
+  screen.Rectangle(0, 0, 640, 12);
+  for (int a = 0; a < kMenuBarItems; ++a)
+    DrawMenuBarItem(shell, a, settings.panelColor, settings.menuColor);
+  DrawMenuBarItem(shell, shell.menus.bar.current, settings.menuColor, settings.panelColor);
+}
+
+namespace {
+
+// The legend button under x on the split bar: its key code, or 18 for the drag.
+int LegendButtonCode(Shell& shell, int x) {
+  switch (x / 20) {
+    case 7: return kScanUp;
+    case 8: return kScanDown;
+    case 9: case 10: return kScanPgUp;
+    case 11: case 12: return kScanPgDn;
+    case 13: case 14: return kScanHome;
+    default:
+      DragSplitBar(shell);
+      return kCommandSplitDragged;
+  }
+}
+
+int MouseCommand(Shell& shell) {
+  const auto mouse = shell.platform.MouseRead();
+  const int splitTop = 14 * shell.settings().splitRow;
+  if (mouse.y < 30) {
+    shell.menus.bar.current = std::min(mouse.x / 106, kMenuBarItems - 1);
+    return shell.menus.bar.current;
+  }
+  if (mouse.x > 140 && mouse.x < 320 && mouse.y > splitTop && mouse.y < splitTop + 14) {
+    const int code = LegendButtonCode(shell, mouse.x);
+    shell.session.lastKey = static_cast<unsigned char>(code);
+    return code;
+  }
+  return kNoCommand;
+}
+
+int ExtendedKeyCommand(Shell& shell, unsigned char scan) {
+  int& current = shell.menus.bar.current;
+  switch (scan) {
+    case kScanRight:
+      current = (current + 1) % kMenuBarItems;
+      return kNoCommand;
+    case kScanLeft:
+      current = current == 0 ? kMenuBarItems - 1 : current - 1;
+      return kNoCommand;
+    case kScanHome: case kScanUp: case kScanPgUp: case kScanDown: case kScanPgDn:
+      return scan;
+    default:
+      return kNoCommand;
+  }
+}
+
+int CharacterCommand(Shell& shell, unsigned char key) {
+  int& current = shell.menus.bar.current;
+  if (key >= '0' && key <= '9') return key;
+  switch (std::toupper(key)) {
+    case 'E': return current = 0;
+    case 'S': return current = 1;
+    case 'A': return current = 2;
+    case 'O': return 3;
+    case 'L': return kCommandQuit;
+    case 'K': return kCommandCommentary;
+    case 'R': return kCommandLineByLine;
+    case kEnter: return current;
+    default: return kNoCommand;  // Esc and every other character
+  }
+}
+
+int KeyCommand(Shell& shell) {
+  auto& platform = shell.platform;
+  unsigned char key = platform.ReadKey();
+  shell.session.lastKey = key;
+  if (key != 0) return CharacterCommand(shell, key);
+  key = platform.ReadKey();
+  shell.session.lastKey = key;
+  return ExtendedKeyCommand(shell, key);
+}
+
+}  // namespace
+
+int MenuBarPoll(Shell& shell) {
+  auto& platform = shell.platform;
+  const int old = shell.menus.bar.current;
+  int result = kNoCommand;
+  if (platform.MouseButtonIs(1)) result = MouseCommand(shell);
+  if (platform.KeyPressed()) result = KeyCommand(shell);
+  if (shell.menus.bar.current != old) {
+    const auto& settings = shell.settings();
+    DrawMenuBarItem(shell, old, settings.panelColor, settings.menuColor);
+    DrawMenuBarItem(shell, shell.menus.bar.current, settings.menuColor, settings.panelColor);
+  }
+  return result;
+}
+
+int SplitRowForY(int y) {
+  const int row = y / 14;
+  if (row < 3) return 3;
+  if (row > 22) return 24;
+  return row;
+}
+
+namespace {
+void XorSplitLine(platform::Platform& platform, int y) {
+  platform.MouseCursor(false);
+  platform.screen().Line(2, y, 317, y);
+  platform.MouseCursor(true);
+}
+}  // namespace
+
+void DragSplitBar(Shell& shell) {
+  auto& platform = shell.platform;
+  auto& screen = platform.screen();
+  constexpr int kTopmostY = 47;
+  screen.SetWriteMode(platform::WriteMode::Xor);
+  screen.SetLineThickness(3);
+  screen.SetColor(15);
+  int lineY = platform.MouseY();
+  XorSplitLine(platform, lineY);
+  while (platform.MouseButtonIs(1)) {
+    while (platform.MouseY() == lineY && platform.MouseButtonIs(1)) {
+    }
+    int y = platform.MouseY();
+    if (y < kTopmostY) {
+      platform.MouseSetPos(platform.MouseX(), kTopmostY);
+      y = kTopmostY;
+    }
+    XorSplitLine(platform, lineY);
+    XorSplitLine(platform, y);
+    lineY = y;
+  }
+  XorSplitLine(platform, lineY);
+  screen.SetWriteMode(platform::WriteMode::Copy);
+  screen.SetLineThickness(1);
+  shell.settings().splitRow = SplitRowForY(platform.MouseY());
+}
+
+}  // namespace varpu

@@ -1,0 +1,78 @@
+#include "shell/menus.h"
+
+#include <initializer_list>
+
+namespace varpu {
+
+namespace {
+
+PullDownMenu MakeMenu(int x, int y, const char* title,
+                      std::initializer_list<const char*> items, int selected) {
+  PullDownMenu menu;
+  menu.x = x;
+  menu.y = y;
+  menu.title = title;
+  int i = 0;
+  for (const char* item : items) menu.items[i++] = item;
+  menu.count = i;
+  menu.selected = selected;
+  return menu;
+}
+
+}  // namespace
+
+Menus MakeMenus() {
+  Menus m;
+  m.editing = MakeMenu(7, 15, "Editointi",
+                       {" Luo uusi ohjelma ", " Muokkaa vanhaa ohjelmaa "}, 1);
+  m.simulation = MakeMenu(113, 15, "K\x84\x84nn\x94s/Suoritus",
+                          {"Lataa ohjelma", "K\x84\x84nn\x84 ohjelma", "Suorita koodi",
+                           "Nollaa muisti", " Talleta numeerisena "},
+                          1);
+  // Items 1-3 are rewritten by the status line before any menu can open.
+  m.settings = MakeMenu(219, 15, "Asetukset",
+                        {"EI Rivitt\x84in", "EI Kommentointia", "Suoritusnopeus",
+                         "Valikoiden v\x84ri ", "Pohjan v\x84ri"},
+                        1);
+  m.lineByLine = MakeMenu(259, 15, " Riveitt\x84in suoritus ", {"P\x84\x84lle", "Pois"}, 1);
+  m.commentary = MakeMenu(259, 15, " Kommentointi ", {"P\x84\x84lle", "Pois"}, 1);
+  m.speed = MakeMenu(259, 15, " Suoritusnopeus ",
+                     {" 1 Hitaasti     ", " 3 Verkkaisesti ", " 5 Keskivauhtia ",
+                      " 7 Nopeasti     ", " 9 Vikkel\x84sti   "},
+                     5);
+  m.menuColour = MakeMenu(259, 15, " Valikoiden v\x84ri ",
+                          {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea",
+                           " Tummanharmaa "},
+                          2);
+  m.backgroundColour = MakeMenu(259, 15, " Pohjan v\x84ri ",
+                                {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan",
+                                 "Ruskea", "Tummanharmaa "},
+                                4);
+  m.help = MakeMenu(325, 15, " Opastus / K\x84sikirja ",
+                    {"Ohjelman k\x84ytt\x94", "Konekielen k\x84skyt"}, 2);
+  return m;
+}
+
+const char* MenuBarLabel(int a) {
+  static constexpr const char* kLabels[kMenuBarItems] = {
+      "  Editointi ", "  Simulointi", "   Asetukset",
+      "    Opastus ", "   Lopetus  ", " VARPU 2/97+"};
+  return kLabels[a];
+}
+
+int ColourOfItem(int item) {
+  static constexpr int kColours[] = {0, 4, 1, 2, 5, 3, 6, 8};
+  return kColours[item];
+}
+
+void CentreMenuText(std::string& text, int w) {
+  const int length = static_cast<int>(text.size());
+  const int before = (w - length) / 2;  // truncates toward zero, as the original's div
+  if (before > 0) text.insert(0, static_cast<std::size_t>(before), ' ');
+  if (text.size() > kMenuTextLength) text.resize(kMenuTextLength);
+  const int after = w - before - length;
+  if (after > 0) text.append(static_cast<std::size_t>(after), ' ');
+  if (text.size() > kMenuTextLength) text.resize(kMenuTextLength);
+}
+
+}  // namespace varpu

@@ -1,0 +1,61 @@
+#include "shell/message_box.h"
+
+#include "machine/word.h"
+
+namespace varpu {
+
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+
+unsigned char WaitKeyOrClick(platform::Platform& platform) {
+  bool key = false, left = false, right = false;
+  while (!key && !left && !right) {
+    key = platform.KeyPressed();
+    left = platform.MouseButtonIs(1);
+    right = !left && platform.MouseButtonIs(2);
+  }
+  unsigned char answer = 0;
+  if (key) answer = platform.ReadKey();
+  if (platform.MouseButtonIs(1)) {
+    answer = kEnter;
+  } else if (platform.MouseButtonIs(2)) {
+    answer = kEsc;
+  }
+  return answer;
+}
+
+std::string WithoutLeadingSpaces(const std::string& text) {
+  const auto first = text.find_first_not_of(' ');
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
+                             const std::string& text) {
+  const std::string shown = WithoutLeadingSpaces(text);
+  auto& screen = platform.screen();
+  platform.MouseCursor(false);
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  screen.SetColor(ink);
+  const int w = screen.TextWidth(shown);
+  const int x = 320 - w / 2 - 10;
+  const int y = 265;
+  const auto saved = screen.GetImage(x, y, x + w + 30, y + 50);
+
+  screen.SetFillColor(8);
+  screen.Bar(x + 5, y + 5, x + w + 23, y + 35);
+  screen.SetFillColor(fill);
+  screen.Bar(x, y, x + w + 18, y + 30);
+  screen.Rectangle(x, y, x + w + 18, y + 30);
+  screen.Rectangle(x + 1, y + 1, x + w + 19, y + 31);
+  screen.OutTextXY(320, 280, shown);
+
+  const unsigned char answer = WaitKeyOrClick(platform);
+
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  screen.PutImage(x, y, saved);
+  platform.MouseCursor(true);
+  return answer;
+}
+
+}  // namespace varpu

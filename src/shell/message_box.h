@@ -1,0 +1,22 @@
+#pragma once
+// The one-line message box and the blocking wait for a key or a click.
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace varpu {
+
+// Waits until a key is waiting or one mouse button alone is down. A key gives its
+// character (0 for a key without one, the scan code stays waiting); then a left
+// button alone answers 13 and a right button alone 27. Does not wait for release.
+unsigned char WaitKeyOrClick(platform::Platform& platform);
+
+// Shows the text (leading spaces dropped) in a box with a shadow, waits with
+// WaitKeyOrClick and restores the screen under it. Returns the answer.
+unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
+                             const std::string& text);
+
+std::string WithoutLeadingSpaces(const std::string& text);
+
+}  // namespace varpu

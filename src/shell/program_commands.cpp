@@ -1,0 +1,98 @@
+#include "assembler/assembler.h"
+#include "files/dump.h"
+#include "files/file_dialog.h"
+#include "files/program_loader.h"
+#include "machine/executor.h"
+#include "platform/directory.h"
+#include "shell/commands.h"
+#include "shell/message_box.h"
+#include "shell/symbol_panel.h"
+
+namespace varpu {
+
+namespace {
+
+constexpr int kRed = 4;
+constexpr int kWhite = 15;
+
+void Report(Shell& shell, int fill, int ink, const std::string& text) {
+  shell.session.lastKey = ShowMessageBox(shell.platform, fill, ink, text);
+}
+
+void DiscardTypedKeys(Shell& shell) {
+  while (shell.platform.KeyPressed()) shell.session.lastKey = shell.platform.ReadKey();
+}
+
+}  // namespace
+
+void LoadProgram(Shell& shell, const std::string& name) {
+  if (name.empty()) return;
+  auto& session = shell.session;
+  ClearSymbols(shell.symbols);
+  DrawEmptySymbolPanel(shell.platform, shell.settings());
+
+  const LoadOutcome outcome = ReadProgramText(name, session.source, session.machine.memory);
+  session.machine.initialSP = session.source.lastLine;
+  if (outcome.status == LoadStatus::TooManyLines)
+    Report(shell, kWhite, kRed, "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin.");
+  if (outcome.status == LoadStatus::CannotOpen)
+    Report(shell, kRed, kWhite,
+           "Tiedostoa " + platform::DisplayFileName(name) + " ei voi avata: " + outcome.reason);
+
+  session.source.translated = false;
+  shell.menus.simulation.selected = 2;
+  auto& listing = shell.listing;
+  listing.codeWindow.first = 0;
+  listing.codeWindow.limit = session.source.lastLine;
+  listing.WindowHome(listing.codeWindow);
+  if (shell.settings().dataWindowShown) listing.PlaceDataWindow();
+  DiscardTypedKeys(shell);
+  listing.RestoreScreen();
+}
+
+void ChooseAndLoadProgram(Shell& shell) {
+  shell.session.source.fileName = SelectProgramFile(shell.platform, shell.settings(), 110, 35);
+  LoadProgram(shell, shell.session.source.fileName);
+}
+
+void TranslateProgram(Shell& shell, WindowScreen& screen) {
+  if (shell.session.source.lastLine == 0) ChooseAndLoadProgram(shell);
+  if (AssembleProgram(shell.session, shell.symbols, screen)) shell.menus.simulation.selected = 3;
+}
+
+void ClearMemory(Shell& shell) {
+  auto& session = shell.session;
+  session.source.Clear();  // every line empty, lastLine 0, not translated
+  session.machine.memory.fill(0);
+  shell.menus.simulation.selected = 1;
+  shell.listing.WindowHome(shell.listing.codeWindow);
+  shell.listing.WindowHome(shell.listing.dataWindow);
+}
+
+void SaveNumeric(Shell& shell) {
+  const auto& session = shell.session;
+  if (!session.source.translated) {
+    Report(shell, kRed, kWhite, " K\x84\x84nn\x84 ensin. ");
+    return;
+  }
+  const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
+  if (outcome.written) {
+    Report(shell, kWhite, kRed,
+           "K\x84skydumpit tiedostossa " + platform::DisplayFileName(outcome.path));
+  } else {
+    Report(shell, kRed, kWhite, outcome.error);
+  }
+}
+
+void RunSimulationItem(Shell& shell, WindowScreen& screen, int item) {
+  switch (item) {
+    case 1: ChooseAndLoadProgram(shell); break;
+    case 2: TranslateProgram(shell, screen); break;
+    case 3: RunProgram(shell.session, screen); break;
+    case 4: ClearMemory(shell); break;
+    case 5: SaveNumeric(shell); break;
+    default: break;  // cancelled
+  }
+}
+
+}  // namespace varpu

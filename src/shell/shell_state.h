@@ -1,0 +1,29 @@
+#pragma once
+// Everything the interactive program keeps for its whole run, in one record that
+// the main program owns and hands to the commands by reference.
+
+#include "assembler/symbol_table.h"
+#include "files/configuration.h"
+#include "files/list_window.h"
+#include "machine/session.h"
+#include "platform/platform.h"
+#include "shell/menus.h"
+
+namespace varpu {
+
+struct Shell {
+  explicit Shell(platform::Platform& p) : platform(p), listing(p, session), menus(MakeMenus()) {}
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  Settings& settings() { return session.settings; }
+
+  platform::Platform& platform;
+  Session session;
+  SymbolTable symbols;
+  Listing listing;
+  Menus menus;
+  Configuration config;
+};
+
+}  // namespace varpu

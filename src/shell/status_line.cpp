@@ -1,0 +1,44 @@
+#include "shell/status_line.h"
+
+#include "machine/int_text.h"
+#include "shell/menu_bar.h"
+
+namespace varpu {
+
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+
+void DrawStatusLine(Shell& shell) {
+  const auto& settings = shell.settings();
+  auto& menu = shell.menus.settings;
+  const std::string speed = IntToText(settings.speed);
+  menu.Item(1) = settings.lineByLine ? " ON Riveitt\x84in    " : " EI Riveitt\x84in    ";
+  menu.Item(2) = settings.commentary ? " ON Kommentointi  " : " EI Kommentointi  ";
+  menu.Item(3) = "Suoritusnopeus " + speed;
+
+  auto& screen = shell.platform.screen();
+  screen.SetColor(settings.menuColor);
+  screen.SetFillColor(settings.panelColor);
+  screen.Bar(321, 336, 638, 349);
+  screen.Rectangle(321, 336, 638, 348);
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  constexpr int kTextY = platform::kMaxY - 10;
+  screen.OutTextXY(330, kTextY, "Nopeus " + speed);
+  if (settings.lineByLine) screen.OutTextXY(402, kTextY, "Riveitt\x84in");
+  if (settings.commentary) screen.OutTextXY(492, kTextY, "Kommentit");
+}
+
+void RedrawMenuBarAndStatus(Shell& shell) {
+  DrawMenuBar(shell);
+  const auto& settings = shell.settings();
+  auto& screen = shell.platform.screen();
+  screen.SetColor(settings.menuColor);
+  screen.SetFillColor(settings.panelColor);
+  // Only the strip's background: the name is written when the windows are laid out.
+  screen.Bar(0, 336, 317, 349);
+  shell.listing.DrawSplitBar(shell.settings().splitRow);
+  DrawStatusLine(shell);
+}
+
+}  // namespace varpu

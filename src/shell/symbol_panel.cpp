@@ -1,0 +1,53 @@
+#include "shell/symbol_panel.h"
+
+#include "machine/int_text.h"
+
+namespace varpu {
+
+namespace {
+
+constexpr const char* kHeading = "SYMBOLI     ARVO";
+constexpr int kShownRows = 25;
+
+void DrawPanelFrame(platform::Screen& screen, const Settings& settings) {
+  screen.SetColor(settings.menuColor);
+  screen.Rectangle(428, 30, 630, 327);
+  screen.Line(428, 47, 630, 47);
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+  screen.OutTextXY(450, 36, kHeading);
+}
+
+bool IsShownName(const std::string& name) { return name != "DS" && name != "DC"; }
+
+}  // namespace
+
+void DrawEmptySymbolPanel(platform::Platform& platform, const Settings& settings) {
+  auto& screen = platform.screen();
+  screen.SetFillColor(8);
+  screen.Bar(433, 35, 635, 332);
+  screen.SetFillColor(15);
+  screen.Bar(428, 30, 630, 327);
+  DrawPanelFrame(screen, settings);
+}
+
+void RedrawSymbols(platform::Platform& platform, const Settings& settings,
+                   const SymbolTable& table) {
+  auto& screen = platform.screen();
+  DrawPanelFrame(screen, settings);
+  const auto mouse = platform.MouseRead();
+  if (mouse.x > 300 && mouse.y < 250) platform.MouseCursor(false);
+  int row = 1;
+  for (int slot = 0; slot < kSymbolSlots && row <= kShownRows; ++slot) {
+    const SymbolEntry& entry = table.slots[slot];
+    if (entry.name.empty()) break;
+    if (!IsShownName(entry.name)) continue;
+    const int y = 40 + 11 * row;
+    screen.OutTextXY(450, y, entry.name);
+    if (entry.defined) screen.OutTextXY(550, y, IntToText(entry.value));
+    ++row;
+  }
+  platform.MouseCursor(true);
+}
+
+}  // namespace varpu

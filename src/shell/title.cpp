@@ -1,0 +1,99 @@
+#include "shell/title.h"
+
+#include <array>
+#include <string_view>
+
+#include "shell/message_box.h"
+
+namespace varpu {
+
+using platform::Font;
+using platform::HorizontalJustify;
+using platform::VerticalJustify;
+
+namespace {
+
+void ResetTextState(platform::Platform& platform) {
+  platform.screen().SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  platform.screen().SetTextStyle(Font::Default, 1);
+  platform.console().Window(1, 1, 80, 25);
+}
+
+// Eight lines of verse, then the two credit lines.
+constexpr std::array<std::string_view, 10> kReminderLines = {
+    "Hiljoo hyv\x84 tulloo, ei kiirus auta,",
+    "kone se jaksaa, vaan ihmine uupuu...",
+    "Keit\x84pp\x84 kahvit ja nouse tuolilta -",
+    "kattele ikkunasta, mit\x84 pihalla tapahtuukaa,",
+    "anna silmies lev\x84t\x84 hetki toisenki.",
+    "Ohjelma oottaa, ei se karkoo mihink\x84\x84n,",
+    "huomenna on taas uus p\x84" "ev\x84ki eiss\x84,",
+    "ja virheetki l\x94ytyy lev\x84nneell\x84 p\x84\x84l.",
+    "VARPU-kehitysryhm\x84",
+    "    varpu@example.org",
+};
+
+// The verse's line lengths are fixed by the box: the longest ends at x 502.
+constexpr bool VerseFitsItsBox() {
+  constexpr std::array<std::size_t, 8> kLengths = {35, 36, 35, 44, 35, 39, 35, 37};
+  for (std::size_t i = 0; i < kLengths.size(); ++i)
+    if (kReminderLines[i].size() != kLengths[i]) return false;
+  return true;
+}
+static_assert(VerseFitsItsBox());
+
+}  // namespace
+
+void ShowTitle(platform::Platform& platform) {
+  auto& screen = platform.screen();
+  platform.MouseCursor(false);  // the main loop shows it again
+  screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  screen.SetColor(4);
+  screen.SetTextStyle(Font::Default, 1);
+  screen.OutTextXY(160, 90, "vrs 2/97+");
+  screen.SetTextStyle(Font::Triplex, 3);
+  screen.OutTextXY(160, 110, "KONEKIELISIMULAATTORI");
+  screen.SetTextStyle(Font::Triplex, 5);
+  screen.SetColor(8);
+  for (int x = 163; x <= 165; ++x) screen.OutTextXY(x, 63, "VARPU");
+  screen.SetColor(4);
+  for (int x = 160; x <= 162; ++x) screen.OutTextXY(x, 60, "VARPU");
+  ResetTextState(platform);
+}
+
+void OpeningAnimation(platform::Platform& platform) {
+  auto& console = platform.console();
+  platform.Delay(1000);
+  for (int column = 3; column <= 38; ++column) {
+    platform.Delay(40);
+    console.Window(column, 3, column + 1, 24);
+    for (int n = 0; n < 7; ++n) console.InsLine();
+  }
+  ResetTextState(platform);
+}
+
+void ShowRestReminder(Shell& shell) {
+  auto& platform = shell.platform;
+  auto& screen = platform.screen();
+  platform.MouseCursor(false);
+  const auto saved = screen.GetImage(130, 50, 515, 300);
+  screen.SetColor(15);
+  screen.SetFillColor(8);
+  screen.Bar(135, 55, 515, 220);
+  screen.SetFillColor(shell.settings().menuColor);
+  screen.Bar(130, 50, 510, 215);
+  screen.Rectangle(130, 50, 510, 215);
+  screen.Rectangle(131, 51, 509, 214);
+  screen.SetTextStyle(Font::Default, 1);
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  for (int i = 0; i < 8; ++i) screen.OutTextXY(150, 68 + 12 * i, kReminderLines[i]);
+  screen.OutTextXY(150, 180, kReminderLines[8]);
+  screen.OutTextXY(150, 195, kReminderLines[9]);
+
+  shell.session.lastKey = WaitKeyOrClick(platform);
+
+  screen.PutImage(130, 50, saved);
+  platform.MouseCursor(true);
+}
+
+}  // namespace varpu

@@ -1,0 +1,83 @@
+#include "shell/window_screen.h"
+
+#include "shell/machine_boxes.h"
+#include "shell/message_box.h"
+#include "shell/commands.h"
+#include "shell/status_line.h"
+#include "shell/symbol_panel.h"
+
+namespace varpu {
+
+unsigned char WindowScreen::MessageBox(int fill, int ink, const std::string& text) {
+  return ShowMessageBox(shell_.platform, fill, ink, text);
+}
+unsigned char WindowScreen::WaitKeyOrClick() { return varpu::WaitKeyOrClick(shell_.platform); }
+bool WindowScreen::KeyPressed() { return shell_.platform.KeyPressed(); }
+unsigned char WindowScreen::ReadKey() { return shell_.platform.ReadKey(); }
+bool WindowScreen::MouseButtonIs(int buttons) { return shell_.platform.MouseButtonIs(buttons); }
+
+void WindowScreen::DrawCodeLine(int line, bool inverted) {
+  const auto& s = shell_.settings();
+  const int fill = inverted ? s.listingTextColor : s.backgroundColor;
+  const int ink = inverted ? s.backgroundColor : s.listingTextColor;
+  shell_.listing.DrawListLine(shell_.listing.codeWindow, line, fill, ink);
+}
+
+LineRange WindowScreen::CodeWindowRange() {
+  return {shell_.listing.codeWindow.first, shell_.listing.codeWindow.last};
+}
+
+void WindowScreen::CodeWindowHome() { shell_.listing.WindowHome(shell_.listing.codeWindow); }
+
+void WindowScreen::DrawRegisterBox(int r, bool highlighted) {
+  varpu::DrawRegisterBox(shell_.platform, shell_.session, r, highlighted);
+}
+
+void WindowScreen::Delay(int ms) { shell_.platform.Delay(ms); }
+
+void WindowScreen::RefreshCell(int address, int colour) {
+  auto& listing = shell_.listing;
+  const int fill = shell_.settings().backgroundColor;
+  listing.DrawListLine(listing.codeWindow, address, fill, colour);
+  listing.DrawListLine(listing.dataWindow, address, fill, colour);
+}
+
+unsigned char WindowScreen::ShowCommentary(const std::string& instruction,
+                                           const std::string& text) {
+  // Outside commentary mode nothing is shown and the last key stays as it was.
+  if (!shell_.settings().commentary) return shell_.session.lastKey;
+  return ShowCommentaryPopup(shell_.platform, shell_.settings(), instruction, text);
+}
+
+NumberEntry WindowScreen::ReadNumber() { return ReadNumberBox(shell_.platform, shell_.settings()); }
+
+void WindowScreen::ShowOutput(MachineWord value) {
+  ShowOutputBox(shell_.platform, shell_.settings(), value);
+}
+
+ClockReading WindowScreen::ReadClock() {
+  const auto now = shell_.platform.Now();
+  return ClockReading{now.year, now.month, now.day, now.hours, now.minutes, now.seconds};
+}
+
+void WindowScreen::CodeWindowPageDown() { shell_.listing.WindowPageDown(shell_.listing.codeWindow); }
+void WindowScreen::CodeWindowPageUp() { shell_.listing.WindowPageUp(shell_.listing.codeWindow); }
+void WindowScreen::CodeWindowKey(unsigned char key) {
+  shell_.listing.WindowKey(shell_.listing.codeWindow, key);
+}
+void WindowScreen::DrawStatusLine() { varpu::DrawStatusLine(shell_); }
+
+void WindowScreen::RedrawSymbols(const SymbolTable& table) {
+  varpu::RedrawSymbols(shell_.platform, shell_.settings(), table);
+}
+void WindowScreen::CodeWindowLineDown() { shell_.listing.WindowLineDown(shell_.listing.codeWindow); }
+void WindowScreen::SetCodeWindowLimit(int limit) { shell_.listing.codeWindow.limit = limit; }
+void WindowScreen::PlaceDataWindow() { shell_.listing.PlaceDataWindow(); }
+void WindowScreen::ReloadProgram() { LoadProgram(shell_, shell_.session.source.fileName); }
+
+void DrawAllRegisters(Shell& shell) {
+  for (int r = 0; r < kRegisterCount; ++r)
+    varpu::DrawRegisterBox(shell.platform, shell.session, r, false);
+}
+
+}  // namespace varpu
