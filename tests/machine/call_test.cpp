@@ -58,7 +58,7 @@ TEST_F(CallTest, ExitReleasesTheLocalAreaAndPausesOnceMoreInCommentaryMode) {
 
 TEST_F(CallTest, ExitCountIsTheLowEightBits) {
   for (const auto& [operand, sp] : {std::pair{256, 100}, {257, 99}, {255 + 512, 100 - 255}}) {
-    session = Session{};
+    Fresh();
     CallFromTen();
     R[2] = operand;
     Step(Op(EXIT, 6, 0, 2, 0));
@@ -88,8 +88,7 @@ TEST_F(CallTest, ExitWithAFrameOutsideMemoryStopsAtTheBadCell) {
       {2000000000, 0, 9, "-1", -1},  // FP cell 0 is fine, the return address cell is not
   };
   for (const auto& c : cases) {
-    session = Session{};
-    screen.calls.clear();
+    Fresh();
     m.pc = 10;
     R[6] = c.sp;
     R[7] = c.fp;

@@ -50,8 +50,7 @@ TEST_F(MachineTest, ArithmeticAndLogicResultsFaultsAndFlags) {
       {NOT, kMin, 0, kMax, ""},
   };
   for (const auto& c : cases) {
-    session = Session{};
-    screen.calls.clear();
+    Fresh();
     R[1] = c.r1;
     R[2] = c.operand;
     Step(Op(c.op, 1, 0, 2, 0));
@@ -135,8 +134,7 @@ TEST_F(MachineTest, FailedOperandFetchEndsTheStepBeforeAnythingIsShown) {
   struct Case { int mode, addr; MachineWord cell20; const char* address; };
   const Case cases[] = {{1, 600, 0, "600"}, {2, 20, -1, "-1"}, {2, 20, 512, "512"}};
   for (const auto& c : cases) {
-    session = Session{};
-    screen.calls.clear();
+    Fresh();
     R[1] = 11;
     m.memory[20] = c.cell20;
     Step(Op(LOAD, 1, c.mode, 0, c.addr));
@@ -224,8 +222,7 @@ TEST_F(MachineTest, ZeroWordsRunAsNopUpToTheFetchAt512) {
 
 TEST_F(MachineTest, OpcodesWithoutMeaningAreUnknown) {
   for (const int opcode : {28, 29, 30, 113, 5, 16, 48, 55, 111, 200, 255}) {
-    session = Session{};
-    screen.calls.clear();
+    Fresh();
     R[2] = 8;
     m.memory[0] = EncodeInstruction(opcode, 2, 0, 0, 1);
     ExecuteInstruction(session, screen);

@@ -19,6 +19,11 @@ class MachineTest : public ::testing::Test {
     m.memory[static_cast<std::size_t>(m.pc)] = word;
     ExecuteInstruction(session, screen);
   }
+  // A new machine and an empty record, for the next row of a table.
+  void Fresh() {
+    session = Session{};
+    screen.calls.clear();
+  }
   // The exception boxes shown so far.
   std::vector<std::string> Exceptions() const { return screen.Only("msg 4 15"); }
 };

@@ -105,8 +105,7 @@ TEST_F(MachineTest, PushrPausesFourteenTimesPlusTheFirstHighlight) {
   const Case cases[] = {{false, 0, 15, 1800}, {true, 0, 14, 1800}, {false, 8, 15, 200},
                         {false, 9, 0, 0}, {true, 9, 0, 0}};
   for (const auto& c : cases) {
-    session = Session{};
-    screen.calls.clear();
+    Fresh();
     session.settings.commentary = c.commentary;
     session.settings.speed = c.speed;
     R[6] = 100;
