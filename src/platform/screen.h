@@ -89,9 +89,19 @@ class Screen {
   std::uint64_t Generation() const;
 
  private:
-  struct Impl;
-  // The fields are plain and public to the implementation files only.
-  friend struct ScreenAccess;
+  // The rectangle drawing may touch, in screen pixels, inclusive.
+  struct ClipBox {
+    int x1, y1, x2, y2;
+  };
+  ClipBox Clip() const;
+  std::uint8_t* Active() { return pages_[static_cast<std::size_t>(activePage_)].data(); }
+  // Screen coordinates; clipped to `box`; write mode applied when xor is true.
+  void Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode);
+  void ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2);
+  void BitmapText(const ClipBox& box, int x, int y, std::string_view text);
+  void StrokedText(const ClipBox& box, int x, int y, std::string_view text);
+  void TextAt(int x, int y, std::string_view cp437);
+
   std::array<std::vector<std::uint8_t>, kPageCount> pages_;
   std::array<int, 16> palette_{};
   int activePage_ = 0, visualPage_ = 0;

@@ -1,0 +1,94 @@
+#include "platform/headless_backend.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/backends.h"
+#include "platform/png_writer.h"
+
+namespace varpu::platform {
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptAction> actions, std::string shotsDirectory)
+    : shotsDirectory_(std::move(shotsDirectory)) {
+  for (auto& action : actions) {
+    const bool click = action.kind == ScriptAction::Kind::Click;
+    steps_.push_back({action, false});
+    if (click) steps_.push_back({std::move(action), true});
+  }
+}
+
+bool HeadlessBackend::Apply(const Step& step, InputState& input, const Screen& screen) {
+  const ScriptAction& a = step.action;
+  using Kind = ScriptAction::Kind;
+  switch (a.kind) {
+    case Kind::Keys:
+      input.keys.insert(input.keys.end(), a.keys.begin(), a.keys.end());
+      return false;
+    case Kind::Mouse:
+      input.mouse.x = a.x, input.mouse.y = a.y;
+      holdPolls_ = kMouseHoldPolls;
+      return false;
+    case Kind::Click:
+      if (!step.release) input.mouse.x = a.x, input.mouse.y = a.y;
+      [[fallthrough]];
+    case Kind::Down:
+    case Kind::Up: {
+      const bool press = a.kind == Kind::Down || (a.kind == Kind::Click && !step.release);
+      input.mouse.buttons = press ? (input.mouse.buttons | a.button) : (input.mouse.buttons & ~a.button);
+      holdPolls_ = kMouseHoldPolls;
+      return false;
+    }
+    case Kind::Wait:
+      if (!waitStart_) waitStart_ = microseconds_;
+      if (microseconds_ - *waitStart_ < static_cast<std::uint64_t>(a.ms) * 1000) return false;
+      waitStart_.reset();
+      return true;
+    case Kind::Shot: {
+      std::string error;
+      if (!WriteScreenPng(screen, shotsDirectory_ + "/" + a.name, error))
+        throw std::runtime_error("script line " + std::to_string(a.line) + ": " + error);
+      return true;
+    }
+  }
+  return true;
+}
+
+void HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
+  microseconds_ += kPollMicroseconds;
+  if (holdPolls_ > 0) {
+    --holdPolls_;
+    return;
+  }
+  while (input.keys.empty()) {
+    if (next_ >= steps_.size()) throw QuitRequested{};
+    const Step& step = steps_[next_];
+    const bool waiting = step.action.kind == ScriptAction::Kind::Wait;
+    const bool goOn = Apply(step, input, screen);
+    if (!waiting || goOn) ++next_;
+    if (!goOn) return;
+  }
+}
+
+void HeadlessBackend::Idle() { microseconds_ += 1000; }
+
+void HeadlessBackend::Delay(int ms, InputState&, const Screen&, bool) {
+  if (ms > 0) microseconds_ += static_cast<std::uint64_t>(ms) * 1000;
+}
+
+std::uint64_t HeadlessBackend::Milliseconds() { return microseconds_ / 1000; }
+
+std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error) {
+  std::ifstream in(options.scriptPath, std::ios::binary);
+  if (!in) {
+    error = "cannot read the script " + options.scriptPath;
+    return nullptr;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  std::vector<ScriptAction> actions;
+  if (!ParseScript(text.str(), actions, error)) return nullptr;
+  return std::make_unique<HeadlessBackend>(std::move(actions), options.shotsDirectory);
+}
+
+}  // namespace varpu::platform

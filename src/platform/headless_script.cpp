@@ -1,0 +1,149 @@
+#include "platform/headless_script.h"
+
+#include <array>
+#include <charconv>
+#include <sstream>
+
+#include "platform/cp437.h"
+
+namespace varpu::platform {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  bool extended;
+  unsigned char code;
+};
+constexpr std::array<NamedKey, 25> kNamedKeys = {{
+    {"Enter", false, 13}, {"Esc", false, 27}, {"Backspace", false, 8}, {"Tab", false, 9},
+    {"Space", false, 32}, {"Home", true, 71}, {"Up", true, 72},        {"PgUp", true, 73},
+    {"Left", true, 75},   {"Right", true, 77}, {"End", true, 79},      {"Down", true, 80},
+    {"PgDn", true, 81},   {"Ins", true, 82},   {"Del", true, 83},      {"F1", true, 59},
+    {"F2", true, 60},     {"F3", true, 61},    {"F4", true, 62},       {"F5", true, 63},
+    {"F6", true, 64},     {"F7", true, 65},    {"F8", true, 66},       {"F9", true, 67},
+    {"F10", true, 68},
+}};
+
+// Code page 437 bytes for UTF-8 text; false when it is not valid or has no byte.
+bool TextToKeys(std::string_view utf8, std::string& keys) {
+  if (!IsValidUtf8(utf8)) return false;
+  std::string bytes = Utf8ToCp437(utf8);
+  // Utf8ToCp437 turns what it cannot show into '?'; only a real '?' may stay one.
+  std::size_t questionMarks = 0;
+  for (char c : utf8) questionMarks += c == '?';
+  std::size_t got = 0;
+  for (char c : bytes) got += c == '?';
+  if (got != questionMarks) return false;
+  keys += bytes;
+  return true;
+}
+
+bool ParseInt(std::string_view word, int low, int high, int& value) {
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return ec == std::errc() && end == word.data() + word.size() && value >= low && value <= high;
+}
+
+bool ParseButton(std::string_view word, int& button) {
+  if (word == "left") button = 1;
+  else if (word == "right") button = 2;
+  else return false;
+  return true;
+}
+
+std::vector<std::string> Words(std::string_view line) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(line)};
+  for (std::string w; in >> w;) {
+    if (w[0] == '#' && !(words.size() == 1 && words[0] == "key" && w == "#")) break;
+    words.push_back(w);
+  }
+  return words;
+}
+
+// Empty when the line is good, else what is wrong with it.
+std::string ParseLine(std::string_view line, ScriptAction& action) {
+  const auto words = Words(line);
+  const std::string& verb = words[0];
+  const std::size_t args = words.size() - 1;
+  using Kind = ScriptAction::Kind;
+  if (verb == "type") {
+    action.kind = Kind::Keys;
+    if (line.size() <= 5) return "type needs a text";
+    const std::string_view text = line.substr(line.find("type") + 5);
+    return TextToKeys(text, action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
+  }
+  if (verb == "key") {
+    action.kind = Kind::Keys;
+    if (args != 1) return "key needs one key";
+    for (const auto& k : kNamedKeys) {
+      if (k.name != words[1]) continue;
+      if (k.extended) action.keys.push_back('\0');
+      action.keys.push_back(static_cast<char>(k.code));
+      return "";
+    }
+    std::string one;
+    if (!TextToKeys(words[1], one) || one.size() != 1) return "unknown key \"" + words[1] + "\"";
+    action.keys = one;
+    return "";
+  }
+  if (verb == "mouse" || verb == "click") {
+    action.kind = verb == "mouse" ? Kind::Mouse : Kind::Click;
+    const bool withButton = action.kind == Kind::Click && args == 3;
+    if (args != 2 && !withButton) return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
+    if (!ParseInt(words[1], 0, 639, action.x) || !ParseInt(words[2], 0, 349, action.y))
+      return "position outside 0..639, 0..349";
+    if (withButton && !ParseButton(words[3], action.button)) return "button must be left or right";
+    return "";
+  }
+  if (verb == "down" || verb == "up") {
+    action.kind = verb == "down" ? Kind::Down : Kind::Up;
+    if (args != 1 || !ParseButton(words[1], action.button)) return verb + " needs left or right";
+    return "";
+  }
+  if (verb == "wait") {
+    action.kind = Kind::Wait;
+    if (args != 1 || !ParseInt(words[1], 0, 86'400'000, action.ms)) return "wait needs milliseconds";
+    return "";
+  }
+  if (verb == "shot") {
+    action.kind = Kind::Shot;
+    if (args != 1) return "shot needs a file name";
+    action.name = words[1];
+    const auto& n = action.name;
+    if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0) return "shot file name must end in .png";
+    if (n.find('/') != std::string::npos || n[0] == '.') return "shot file name must not name a directory";
+    return "";
+  }
+  return "unknown action \"" + verb + "\"";
+}
+
+}  // namespace
+
+bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std::string& error) {
+  actions.clear();
+  int number = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t first = line.find_first_not_of(" \t");
+    if (first == std::string_view::npos || line[first] == '#') continue;
+    ScriptAction action;
+    action.line = number;
+    const std::string problem = ParseLine(line.substr(first), action);
+    if (!problem.empty()) {
+      error = "script line " + std::to_string(number) + ": " + problem;
+      actions.clear();
+      return false;
+    }
+    actions.push_back(std::move(action));
+  }
+  return true;
+}
+
+}  // namespace varpu::platform

@@ -1,0 +1,78 @@
+#include "platform/platform.h"
+
+#include <ctime>
+
+namespace varpu::platform {
+
+Platform::Platform(Backend& backend) : backend_(backend) {}
+
+// One look at the backend. A poll that finds no key while nothing has been drawn
+// since the previous one means the program is only waiting: let the backend yield.
+void Platform::Poll() {
+  backend_.Poll(input_, screen_, PointerVisible());
+  const std::uint64_t generation = screen_.Generation();
+  if (input_.keys.empty() && generation == lastGeneration_) backend_.Idle();
+  lastGeneration_ = generation;
+}
+
+bool Platform::KeyPressed() {
+  Poll();
+  return !input_.keys.empty();
+}
+
+unsigned char Platform::ReadKey() {
+  while (input_.keys.empty()) Poll();
+  const unsigned char key = input_.keys.front();
+  input_.keys.pop_front();
+  return key;
+}
+
+void Platform::FlushKeys() {
+  Poll();
+  input_.keys.clear();
+}
+
+void Platform::MouseReset() {
+  pointerCounter_ = -1;
+  MouseSetPos(kScreenWidth / 2, kScreenHeight / 2);
+}
+
+void Platform::MouseCursor(bool show) {
+  if (show) {
+    if (pointerCounter_ < 0) ++pointerCounter_;
+  } else {
+    --pointerCounter_;
+  }
+}
+
+void Platform::MouseSetPos(int x, int y) {
+  input_.mouse.x = x < 0 ? 0 : (x > kMaxX ? kMaxX : x);
+  input_.mouse.y = y < 0 ? 0 : (y > kMaxY ? kMaxY : y);
+  backend_.WarpPointer(input_.mouse.x, input_.mouse.y);
+}
+
+MouseState Platform::MouseRead() {
+  Poll();
+  return input_.mouse;
+}
+
+int Platform::MouseX() { return MouseRead().x; }
+int Platform::MouseY() { return MouseRead().y; }
+int Platform::MouseButtons() { return MouseRead().buttons & 0xFF; }
+bool Platform::MouseButtonIs(int buttons) { return MouseButtons() == buttons; }
+
+void Platform::Delay(int ms) {
+  if (ms > 0) backend_.Delay(ms, input_, screen_, PointerVisible());
+}
+
+std::uint64_t Platform::Milliseconds() { return backend_.Milliseconds(); }
+
+WallClock Platform::Now() const {
+  if (fixedClock_) return *fixedClock_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace varpu::platform

@@ -1,0 +1,188 @@
+#include "platform/screen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+namespace varpu::platform {
+
+namespace {
+constexpr std::size_t kPagePixels = static_cast<std::size_t>(kScreenWidth) * kScreenHeight;
+
+void Order(int& a, int& b) {
+  if (a > b) std::swap(a, b);
+}
+}  // namespace
+
+Screen::Screen() {
+  for (auto& page : pages_) page.assign(kPagePixels, 0);
+  for (int i = 0; i < 16; ++i) palette_[static_cast<std::size_t>(i)] = i;
+}
+
+void Screen::SetColor(int colour) { colour_ = colour & 15; }
+int Screen::GetColor() const { return colour_; }
+void Screen::SetFillColor(int colour) { fillColour_ = colour & 15; }
+void Screen::SetLineThickness(int thickness) { thickness_ = thickness >= 3 ? 3 : 1; }
+void Screen::SetWriteMode(WriteMode mode) { writeMode_ = mode; }
+void Screen::SetTextStyle(Font font, int size) {
+  font_ = font;
+  textSize_ = std::clamp(size, 1, 10);
+}
+void Screen::SetTextJustify(HorizontalJustify h, VerticalJustify v) {
+  hJustify_ = h;
+  vJustify_ = v;
+}
+
+Screen::ClipBox Screen::Clip() const {
+  if (!clip_) return {0, 0, kMaxX, kMaxY};
+  return {std::max(vpX1_, 0), std::max(vpY1_, 0), std::min(vpX2_, kMaxX), std::min(vpY2_, kMaxY)};
+}
+
+void Screen::Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode) {
+  if (y < box.y1 || y > box.y2) return;
+  x1 = std::max(x1, box.x1);
+  x2 = std::min(x2, box.x2);
+  if (x1 > x2) return;
+  std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth;
+  if (xorMode) {
+    for (int x = x1; x <= x2; ++x) row[x] = static_cast<std::uint8_t>((row[x] ^ colour) & 15);
+  } else {
+    std::memset(row + x1, colour, static_cast<std::size_t>(x2 - x1 + 1));
+  }
+}
+
+void Screen::Bar(int x1, int y1, int x2, int y2) {
+  Order(x1, x2);
+  Order(y1, y2);
+  const ClipBox box = Clip();
+  const int top = std::max(y1 + vpY1_, box.y1), bottom = std::min(y2 + vpY1_, box.y2);
+  for (int y = top; y <= bottom; ++y) Span(box, x1 + vpX1_, x2 + vpX1_, y, fillColour_, false);
+  ++generation_;
+}
+
+void Screen::PutPixel(int x, int y, int colour) {
+  const ClipBox box = Clip();
+  Span(box, x + vpX1_, x + vpX1_, y + vpY1_, colour & 15, false);
+  ++generation_;
+}
+
+int Screen::GetPixel(int x, int y) const {
+  x += vpX1_;
+  y += vpY1_;
+  if (x < 0 || x > kMaxX || y < 0 || y > kMaxY) return 0;
+  return pages_[static_cast<std::size_t>(activePage_)][static_cast<std::size_t>(y) * kScreenWidth + x];
+}
+
+void Screen::MoveTo(int x, int y) {
+  cpX_ = x;
+  cpY_ = y;
+}
+int Screen::GetX() const { return cpX_; }
+int Screen::GetY() const { return cpY_; }
+
+void Screen::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
+  Order(x1, x2);
+  Order(y1, y2);
+  vpX1_ = std::clamp(x1, 0, kMaxX);
+  vpY1_ = std::clamp(y1, 0, kMaxY);
+  vpX2_ = std::clamp(x2, 0, kMaxX);
+  vpY2_ = std::clamp(y2, 0, kMaxY);
+  clip_ = clip;
+  MoveTo(0, 0);
+}
+
+void Screen::ClearViewport() {
+  const ClipBox whole{vpX1_, vpY1_, vpX2_, vpY2_};
+  for (int y = vpY1_; y <= vpY2_; ++y) Span(whole, vpX1_, vpX2_, y, 0, false);
+  MoveTo(0, 0);
+  ++generation_;
+}
+
+std::size_t Screen::ImageSize(int x1, int y1, int x2, int y2) const {
+  Order(x1, x2);
+  Order(y1, y2);
+  // A small header, as the original's buffers had, then one byte a pixel.
+  return 4 + static_cast<std::size_t>(x2 - x1 + 1) * static_cast<std::size_t>(y2 - y1 + 1);
+}
+
+SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
+  Order(x1, x2);
+  Order(y1, y2);
+  SavedImage image;
+  image.width = x2 - x1 + 1;
+  image.height = y2 - y1 + 1;
+  image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
+  const std::uint8_t* page = PagePixels(activePage_);
+  const int left = x1 + vpX1_, top = y1 + vpY1_;
+  const int from = std::max(left, 0), to = std::min(left + image.width - 1, kMaxX);
+  if (from > to) return image;
+  for (int row = 0; row < image.height; ++row) {
+    const int y = top + row;
+    if (y < 0 || y > kMaxY) continue;
+    std::memcpy(&image.pixels[static_cast<std::size_t>(row) * image.width + (from - left)],
+                page + static_cast<std::size_t>(y) * kScreenWidth + from, static_cast<std::size_t>(to - from + 1));
+  }
+  return image;
+}
+
+void Screen::PutImage(int x, int y, const SavedImage& image) {
+  const int left = x + vpX1_, top = y + vpY1_;
+  const int from = std::max(left, 0), to = std::min(left + image.width - 1, kMaxX);
+  ++generation_;
+  if (from > to || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+  std::uint8_t* page = Active();
+  for (int row = 0; row < image.height; ++row) {
+    const int sy = top + row;
+    if (sy < 0 || sy > kMaxY) continue;
+    std::memcpy(page + static_cast<std::size_t>(sy) * kScreenWidth + from,
+                &image.pixels[static_cast<std::size_t>(row) * image.width + (from - left)],
+                static_cast<std::size_t>(to - from + 1));
+  }
+}
+
+void Screen::SetActivePage(int page) {
+  if (page >= 0 && page < kPageCount) activePage_ = page;
+}
+void Screen::SetVisualPage(int page) {
+  if (page >= 0 && page < kPageCount) visualPage_ = page;
+  ++generation_;
+}
+int Screen::ActivePage() const { return activePage_; }
+int Screen::VisualPage() const { return visualPage_; }
+
+void Screen::SetPalette(int colour, int displayed) {
+  if (colour < 0 || colour > 15) return;
+  palette_[static_cast<std::size_t>(colour)] = displayed & 15;
+  ++generation_;
+}
+
+void Screen::SetBkColor(int displayed) {
+  palette_[0] = displayed & 15;
+  palette_[7] = displayed & 15;
+  ++generation_;
+}
+
+int Screen::DisplayedColour(int colour) const { return palette_[static_cast<std::size_t>(colour & 15)]; }
+
+Rgb Screen::EgaRgb(int egaColour) {
+  static constexpr std::array<Rgb, 16> kEga = {{
+      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+  }};
+  return kEga[static_cast<std::size_t>(egaColour & 15)];
+}
+
+const std::uint8_t* Screen::PagePixels(int page) const {
+  return pages_[static_cast<std::size_t>(std::clamp(page, 0, kPageCount - 1))].data();
+}
+
+std::uint8_t* Screen::MutablePagePixels(int page) {
+  ++generation_;  // whoever asks for write access is about to change the picture
+  return pages_[static_cast<std::size_t>(std::clamp(page, 0, kPageCount - 1))].data();
+}
+
+std::uint64_t Screen::Generation() const { return generation_; }
+
+}  // namespace varpu::platform

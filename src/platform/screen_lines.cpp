@@ -1,0 +1,67 @@
+// Lines and rectangle outlines, thickness 1 or 3, copy or exclusive-or. Every
+// pixel of one figure is touched once, so drawing it twice in xor restores it.
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/screen.h"
+
+namespace varpu::platform {
+
+void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
+  const bool xorMode = writeMode_ == WriteMode::Xor;
+  const int half = thickness_ == 3 ? 1 : 0;
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
+  const bool flat = dx >= dy;  // a thick flat line widens up and down, a steep one sideways
+  if (dy == 0) {
+    for (int y = y1 - half; y <= y1 + half; ++y) Span(box, std::min(x1, x2), std::max(x1, x2), y, colour_, xorMode);
+    return;
+  }
+  if (dx == 0) {
+    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) Span(box, x1 - half, x1 + half, y, colour_, xorMode);
+    return;
+  }
+  const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+  int error = dx - dy;
+  int x = x1, y = y1;
+  for (;;) {
+    if (flat) {
+      for (int t = -half; t <= half; ++t) Span(box, x, x, y + t, colour_, xorMode);
+    } else {
+      Span(box, x - half, x + half, y, colour_, xorMode);
+    }
+    if (x == x2 && y == y2) break;
+    const int e2 = 2 * error;
+    if (e2 > -dy) { error -= dy; x += stepX; }
+    if (e2 < dx) { error += dx; y += stepY; }
+  }
+}
+
+void Screen::Line(int x1, int y1, int x2, int y2) {
+  ThickLine(Clip(), x1 + vpX1_, y1 + vpY1_, x2 + vpX1_, y2 + vpY1_);
+  ++generation_;
+}
+
+void Screen::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  x1 += vpX1_, x2 += vpX1_, y1 += vpY1_, y2 += vpY1_;
+  // The outline is a ring between an outer and an inner rectangle; each row of it
+  // is one or two spans, so no pixel is drawn twice.
+  const int half = thickness_ == 3 ? 1 : 0;
+  const int ox1 = x1 - half, oy1 = y1 - half, ox2 = x2 + half, oy2 = y2 + half;
+  const int ix1 = x1 + half + 1, iy1 = y1 + half + 1, ix2 = x2 - half - 1, iy2 = y2 - half - 1;
+  const bool xorMode = writeMode_ == WriteMode::Xor;
+  const ClipBox box = Clip();
+  for (int y = std::max(oy1, box.y1); y <= std::min(oy2, box.y2); ++y) {
+    if (y >= iy1 && y <= iy2 && ix1 <= ix2) {
+      Span(box, ox1, ix1 - 1, y, colour_, xorMode);
+      Span(box, ix2 + 1, ox2, y, colour_, xorMode);
+    } else {
+      Span(box, ox1, ox2, y, colour_, xorMode);
+    }
+  }
+  ++generation_;
+}
+
+}  // namespace varpu::platform

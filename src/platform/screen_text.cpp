@@ -1,0 +1,115 @@
+// Text in font 0 (8 x 8 bitmap, scaled by whole pixels) and font 1 (stroked).
+#include <cmath>
+
+#include "platform/font_data.h"
+#include "platform/screen.h"
+
+namespace varpu::platform {
+
+namespace {
+// Font 1 in pixels per Hershey unit and per size step. The 640 x 350 pixels are
+// taller than wide on the 4:3 picture, so the glyphs are drawn narrower than
+// square pixels would need; this also keeps "KONEKIELISIMULAATTORI" at size 3
+// inside the left half of the screen, as the original Triplex was.
+constexpr double kStrokeYPerSize = 0.30;
+constexpr double kStrokeXPerSize = kStrokeYPerSize * 350.0 / 480.0;
+constexpr int kCapTop = -12;      // Hershey units: top of the capitals
+constexpr int kCapHeight = 21;    // from the capitals' top to the baseline
+
+const fonts::StrokeGlyph& StrokeGlyphFor(char c) {
+  auto code = static_cast<unsigned char>(c);
+  if (code < 32 || code > 127) code = '?';
+  return fonts::kStrokeGlyphs[code - 32];
+}
+
+double StrokeUnits(std::string_view text) {
+  double units = 0;
+  for (char c : text) {
+    const auto& g = StrokeGlyphFor(c);
+    units += g.right - g.left;
+  }
+  return units;
+}
+}  // namespace
+
+int Screen::TextWidth(std::string_view cp437) const {
+  if (font_ == Font::Default) return 8 * textSize_ * static_cast<int>(cp437.size());
+  return static_cast<int>(std::lround(StrokeUnits(cp437) * kStrokeXPerSize * textSize_));
+}
+
+int Screen::TextHeight(std::string_view) const {
+  if (font_ == Font::Default) return 8 * textSize_;
+  return static_cast<int>(std::lround(kCapHeight * kStrokeYPerSize * textSize_));
+}
+
+void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text) {
+  const int n = textSize_;
+  const int glyphSize = 8 * n;
+  const bool rowsInside = y >= box.y1 && y + glyphSize - 1 <= box.y2;
+  for (char c : text) {
+    const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(c)];
+    if (n == 1 && rowsInside && x >= box.x1 && x + 7 <= box.x2) {
+      // The common case: a whole glyph on screen, row masks written directly.
+      std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth + x;
+      for (int r = 0; r < 8; ++r, row += kScreenWidth) {
+        const unsigned bits = glyph[r];
+        if (!bits) continue;
+        for (int b = 0; b < 8; ++b)
+          if (bits & (0x80u >> b)) row[b] = static_cast<std::uint8_t>(colour_);
+      }
+    } else if (x + glyphSize - 1 >= box.x1 && x <= box.x2) {
+      for (int r = 0; r < 8; ++r)
+        for (int b = 0; b < 8; ++b)
+          if (glyph[r] & (0x80u >> b))
+            for (int dy = 0; dy < n; ++dy) Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, colour_, false);
+    }
+    x += glyphSize;
+  }
+}
+
+void Screen::StrokedText(const ClipBox& box, int x, int y, std::string_view text) {
+  const double sx = kStrokeXPerSize * textSize_, sy = kStrokeYPerSize * textSize_;
+  // Strokes are thin lines in copy mode whatever the line settings are.
+  const int savedThickness = thickness_;
+  const WriteMode savedMode = writeMode_;
+  thickness_ = 1;
+  writeMode_ = WriteMode::Copy;
+  double pen = 0;
+  for (char c : text) {
+    const auto& g = StrokeGlyphFor(c);
+    bool down = false;
+    int lastX = 0, lastY = 0;
+    for (int i = 0; i < g.count; ++i) {
+      const std::int8_t* v = fonts::kStrokeVertices[g.first + i];
+      if (v[0] == fonts::kPenUp) { down = false; continue; }
+      const int px = x + static_cast<int>(std::lround((pen + v[0] - g.left) * sx));
+      const int py = y + static_cast<int>(std::lround((v[1] - kCapTop) * sy));
+      if (down) ThickLine(box, lastX, lastY, px, py);
+      lastX = px, lastY = py, down = true;
+    }
+    pen += g.right - g.left;
+  }
+  thickness_ = savedThickness;
+  writeMode_ = savedMode;
+}
+
+void Screen::TextAt(int x, int y, std::string_view cp437) {
+  const int w = TextWidth(cp437), h = TextHeight(cp437);
+  if (hJustify_ == HorizontalJustify::Centre) x -= w / 2;
+  else if (hJustify_ == HorizontalJustify::Right) x -= w;
+  if (vJustify_ == VerticalJustify::Centre) y -= h / 2;
+  else if (vJustify_ == VerticalJustify::Bottom) y -= h;
+  const ClipBox box = Clip();
+  if (font_ == Font::Default) BitmapText(box, x + vpX1_, y + vpY1_, cp437);
+  else StrokedText(box, x + vpX1_, y + vpY1_, cp437);
+  ++generation_;
+}
+
+void Screen::OutTextXY(int x, int y, std::string_view cp437) { TextAt(x, y, cp437); }
+
+void Screen::OutText(std::string_view cp437) {
+  TextAt(cpX_, cpY_, cp437);
+  if (hJustify_ == HorizontalJustify::Left) cpX_ += TextWidth(cp437);
+}
+
+}  // namespace varpu::platform

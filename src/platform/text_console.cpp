@@ -1,0 +1,57 @@
+// The text console's window and line insert/delete, on the active page's pixels.
+#include <cstring>
+
+#include "platform/screen.h"
+
+namespace varpu::platform {
+
+namespace {
+constexpr int kCellWidth = 8, kCellHeight = 14, kColumns = 80, kRows = 25;
+constexpr std::uint8_t kVacatedColour = 7;
+}  // namespace
+
+TextConsole::TextConsole(Screen& screen) : screen_(screen) {}
+
+void TextConsole::Window(int c1, int r1, int c2, int r2) {
+  // Like the original console, an impossible window is ignored.
+  if (c1 < 1 || r1 < 1 || c2 > kColumns || r2 > kRows || c1 > c2 || r1 > r2) return;
+  c1_ = c1, r1_ = r1, c2_ = c2, r2_ = r2;
+  column_ = 1, row_ = 1;
+}
+
+void TextConsole::GotoXY(int column, int row) {
+  if (column < 1 || row < 1 || column > c2_ - c1_ + 1 || row > r2_ - r1_ + 1) return;
+  column_ = column, row_ = row;
+}
+
+namespace {
+struct Strip {
+  std::uint8_t* page;
+  int x, width;     // pixel columns of the window
+  int top, bottom;  // pixel rows from the cursor row to the window's bottom, inclusive
+  std::uint8_t* Row(int y) const { return page + static_cast<std::size_t>(y) * kScreenWidth + x; }
+  void Fill(int y1) const {
+    for (int y = y1; y < y1 + kCellHeight; ++y) std::memset(Row(y), kVacatedColour, static_cast<std::size_t>(width));
+  }
+};
+}  // namespace
+
+void TextConsole::InsLine() {
+  const int cursorRow = r1_ + row_ - 1;
+  const Strip s{screen_.MutablePagePixels(screen_.ActivePage()), kCellWidth * (c1_ - 1),
+                kCellWidth * (c2_ - c1_ + 1), kCellHeight * (cursorRow - 1), kCellHeight * r2_ - 1};
+  for (int y = s.bottom; y >= s.top + kCellHeight; --y)
+    std::memcpy(s.Row(y), s.Row(y - kCellHeight), static_cast<std::size_t>(s.width));
+  s.Fill(s.top);
+}
+
+void TextConsole::DelLine() {
+  const int cursorRow = r1_ + row_ - 1;
+  const Strip s{screen_.MutablePagePixels(screen_.ActivePage()), kCellWidth * (c1_ - 1),
+                kCellWidth * (c2_ - c1_ + 1), kCellHeight * (cursorRow - 1), kCellHeight * r2_ - 1};
+  for (int y = s.top; y + kCellHeight <= s.bottom; ++y)
+    std::memcpy(s.Row(y), s.Row(y + kCellHeight), static_cast<std::size_t>(s.width));
+  s.Fill(s.bottom - kCellHeight + 1);
+}
+
+}  // namespace varpu::platform
