@@ -1,0 +1,233 @@
+// varpu --run and --dump, run as a separate process on programs written here.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/varpu_process.h"
+
+namespace varpu::app_testing {
+namespace {
+
+::testing::AssertionResult Has(const std::string& text, const std::string& part) {
+  if (text.find(part) != std::string::npos) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << part << "\" not in:\n" << text;
+}
+
+constexpr const char* kPrintFive =
+    "  LOAD R1, =5\n"
+    "  OUT R1, =CRT\n"
+    "  SVC SP, =HALT\n";
+
+// Reads numbers until 0 and prints their sum.
+constexpr const char* kSum =
+    "LUE  IN R1, =KBD\n"
+    "     JZER R1, LOPPU\n"
+    "     ADD R1, SUMMA\n"
+    "     STORE R1, SUMMA\n"
+    "     JUMP LUE\n"
+    "LOPPU LOAD R1, SUMMA\n"
+    "     OUT R1, =CRT\n"
+    "     SVC SP, =HALT\n"
+    "SUMMA DC 0\n";
+
+// Reads and prints two numbers.
+constexpr const char* kEchoTwo =
+    "  IN R1, =KBD\n"
+    "  OUT R1, =CRT\n"
+    "  IN R1, =KBD\n"
+    "  OUT R1, =CRT\n"
+    "  SVC SP, =HALT\n";
+
+class BatchTest : public ::testing::Test {
+ protected:
+  std::string Program(const std::string& text, const std::string& name = "PROG.ASM") {
+    return dir.Write(name, text);
+  }
+  ScratchDir dir;
+};
+
+TEST_F(BatchTest, HaltingProgramPrintsOnlyItsOutputAndExitsZero) {
+  const auto r = RunVarpu({"--run", Program(kPrintFive)});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "5\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(BatchTest, NumbersComeFromInputOptionOrStandardInput) {
+  const std::string file = Program(kSum);
+  struct Case {
+    std::vector<std::string> args;
+    std::string stdinText;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {{"--input", "5,7,0"}, "", "12\n"},
+      {{"--input=-4, 10,-20 0"}, "", "-14\n"},
+      {{}, "5 7\n\n0\n", "12\n"},
+      {{}, "2147483647,-2147483647,+3\r\n0", "3\n"},
+      {{"--input", "1,0"}, "99 0\n", "1\n"},  // --input wins over standard input
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--run", file};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto r = RunVarpu(args, c.stdinText);
+    EXPECT_EQ(r.status, 0) << c.stdinText << r.err;
+    EXPECT_EQ(r.out, c.expected) << c.stdinText;
+  }
+}
+
+TEST_F(BatchTest, RunTimeExceptionIsReportedAndExitsTwo) {
+  struct Case {
+    const char* program;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"  LOAD R1, =7\n  DIV R1, =0\n  SVC SP, =HALT\n",
+       "POIKKEUS: Nollallajako! Suoritus päättyy.\n"},
+      {"  JUMP 512\n", "POIKKEUS: Virheellinen muistiosoite: 512! Suoritus päättyy.\n"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunVarpu({"--run", Program(c.program)});
+    EXPECT_EQ(r.status, 2) << c.program << r.err;
+    EXPECT_EQ(r.out, "");
+    // Shown as the box shows it: without the leading blank.
+    EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+  }
+}
+
+TEST_F(BatchTest, FailedTranslationReportsEveryLineAndExitsOne) {
+  const auto r = RunVarpu({"--run", Program("  LOAD R1 =5\n  OUT R1, =CRT\n  ADD R2 R1\n"
+                                            "  SVC SP, =HALT\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(Has(r.err, "Rivi 0: Pitäisi tulla pilkku"));
+  EXPECT_TRUE(Has(r.err, "Rivi 2: Pitäisi tulla pilkku"));
+  EXPECT_TRUE(Has(r.err, "KÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI."));
+}
+
+TEST_F(BatchTest, InputThatRunsOutStopsAfterThatInstructionWithStatusThree) {
+  const auto r = RunVarpu({"--run", Program(kEchoTwo), "--input", "5"});
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.out, "5\n");  // the second OUT never runs
+  EXPECT_TRUE(Has(r.err, "Syöte loppui"));
+  EXPECT_FALSE(Has(r.err, "POIKKEUS"));
+}
+
+TEST_F(BatchTest, BadInputTokenIsNamedAndStopsTheRun) {
+  const std::string file = Program(kEchoTwo);
+  for (const std::string token : {"x7", "12abc", "2147483648", "--5", "1.5"}) {
+    const auto r = RunVarpu({"--run", file}, "5 " + token + " 9\n");
+    EXPECT_EQ(r.status, 3) << token;
+    EXPECT_EQ(r.out, "5\n") << token;
+    EXPECT_TRUE(Has(r.err, "Virheellinen syöteluku: " + token)) << token;
+  }
+}
+
+TEST_F(BatchTest, StepLimitStopsAnEndlessLoopAfterExactlyThatManySteps) {
+  const auto r = RunVarpu({"--run", Program("SILMU JUMP SILMU\n"), "--max-steps", "25",
+                           "--trace"});
+  EXPECT_EQ(r.status, 3);
+  int traced = 0;
+  for (const auto& line : Lines(r.err)) traced += line.rfind("000\t", 0) == 0;
+  EXPECT_EQ(traced, 25);
+}
+
+TEST_F(BatchTest, StepLimitOnTheHaltingStepStillCountsAsHalt) {
+  const auto r = RunVarpu({"--run", Program(kPrintFive), "--max-steps", "3"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "5\n");
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(BatchTest, TraceGivesAddressTextCommentaryAndChanges) {
+  const auto r = RunVarpu(
+      {"--run", "--trace", Program("  LOAD R1, =5\n  STORE R1, X\n  SVC SP, =HALT\nX DC 0\n")});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.err);
+  ASSERT_EQ(lines.size(), 3u) << r.err;
+  EXPECT_EQ(lines[0],
+            "000\tLOAD R1, =5 --> 2:1:0:0:5\tIndeksointi R0. Välitön operandi: arvo 5.\tR1=5");
+  EXPECT_EQ(lines[1].rfind("001\tSTORE R1, X --> ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[1].substr(lines[1].rfind('\t')), "\tM[3]=5");
+  // The service call pushes the return address and FP; X ends the data at 3.
+  EXPECT_EQ(lines[2].rfind("002\tSVC SP, =HALT --> ", 0), 0u) << lines[2];
+  EXPECT_EQ(lines[2].substr(lines[2].rfind('\t')), "\tSP=5 FP=5 M[4]=3 M[5]=2");
+}
+
+TEST_F(BatchTest, ClockOptionFixesTimeAndDate) {
+  const std::string example = std::string(VARPU_SOURCE_DIR) + "/examples/PALVELU.ASM";
+  if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example program";
+  const std::string file = Program(ReadFile(example));
+  const auto r = RunVarpu({"--run", file, "--input", "10,3", "--clock", "2024-02-29 13:05:09"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "7\n2024\n2\n29\n13\n5\n9\n");
+}
+
+TEST_F(BatchTest, DumpAloneTranslatesAndWritesWithoutRunning) {
+  const std::string file = Program("  LOAD R1, =5\n  STORE R1, X\n  SVC SP, =HALT\nX DC 7\n",
+                                   "prog.asm");
+  const auto r = RunVarpu({"--dump", file});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "Käskydumpit tiedostossa " + dir / "prog.DMP" + "\n");
+  const std::string dump = ReadFile(dir / "prog.DMP");
+  const auto lines = Lines(dump);
+  ASSERT_EQ(lines.size(), 4u);  // the code and X, nothing of a stack
+  EXPECT_EQ(lines[0].rfind("  0:   33554437     ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[3].rfind("  3:          7     ", 0), 0u) << lines[3];  // not run: still 7
+  EXPECT_TRUE(Has(dump, "\r\n"));
+}
+
+TEST_F(BatchTest, DumpAfterRunCoversTheStackTheRunUsed) {
+  const std::string file = Program("  LOAD R1, =5\n  STORE R1, X\n  SVC SP, =HALT\nX DC 7\n");
+  const auto r = RunVarpu({"--run", file, "--dump"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r.err, "Käskydumpit tiedostossa " + dir / "PROG.DMP"));
+  const auto lines = Lines(ReadFile(dir / "PROG.DMP"));
+  ASSERT_EQ(lines.size(), 6u);  // and the two words the HALT service pushed
+  EXPECT_EQ(lines[3].rfind("  3:          5     ", 0), 0u) << lines[3];
+}
+
+TEST_F(BatchTest, DumpThatCannotBeWrittenIsAnErrorNotASuccess) {
+  const std::string file = Program(kPrintFive);
+  std::filesystem::create_directory(dir / "PROG.DMP");  // nothing can replace a directory
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--dump", file}, {"--run", "--dump", file}}) {
+    const auto r = RunVarpu(args);
+    EXPECT_EQ(r.status, 1) << args.size();
+    EXPECT_TRUE(Has(r.err, "Käskydumppia ei voitu kirjoittaa"));
+    EXPECT_FALSE(Has(r.err, "Käskydumpit tiedostossa"));
+  }
+}
+
+TEST_F(BatchTest, FailedTranslationWritesNoDump) {
+  const auto r = RunVarpu({"--dump", Program("  LOAD R1 =5\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir / "PROG.DMP"));
+}
+
+TEST_F(BatchTest, ProgramTooBigIsCutToTheFirst512Lines) {
+  std::string text = "  SVC SP, =HALT\n";
+  for (int i = 0; i < 512; ++i) text += "; kommentti\n";
+  const auto r = RunVarpu({"--run", Program(text)});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(Has(r.err, "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin."));
+}
+
+TEST_F(BatchTest, UnreadableProgramFileExitsSixtySix) {
+  std::filesystem::create_directory(dir / "HAKEMISTO.ASM");
+  for (const std::string& name : {dir / "PUUTTUU.ASM", dir / "HAKEMISTO.ASM"}) {
+    for (const char* mode : {"--run", "--dump"}) {
+      const auto r = RunVarpu({mode, name});
+      EXPECT_EQ(r.status, 66) << name << mode;
+      EXPECT_TRUE(Has(r.err, std::filesystem::path(name).filename().string())) << r.err;
+      EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace varpu::app_testing

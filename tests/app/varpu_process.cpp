@@ -1,0 +1,137 @@
+#include "app/varpu_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace varpu::app_testing {
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "varpu-app-XXXXXX").string();
+  path_ = ::mkdtemp(pattern.data());
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+std::string ScratchDir::Write(const std::string& name, const std::string& bytes) const {
+  const std::string file = *this / name;
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+namespace {
+void RedirectOrDie(const std::string& path, int flags, int target) {
+  const int fd = ::open(path.c_str(), flags, 0600);
+  if (fd < 0 || ::dup2(fd, target) < 0) ::_exit(127);
+  ::close(fd);
+}
+}  // namespace
+
+ProcessResult RunVarpu(const std::vector<std::string>& args, const std::string& stdinText,
+                       const std::string& cwd, const std::map<std::string, std::string>& env) {
+  std::vector<std::string> argv = {VARPU_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  return RunCommand(argv, stdinText, cwd, env);
+}
+
+ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& stdinText,
+                         const std::string& cwd, const std::map<std::string, std::string>& env) {
+  ScratchDir io;
+  const std::string inPath = io.Write("stdin", stdinText);
+  const std::string outPath = io / "stdout";
+  const std::string errPath = io / "stderr";
+  std::vector<std::string> argv = command;
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    RedirectOrDie(inPath, O_RDONLY, 0);
+    RedirectOrDie(outPath, O_WRONLY | O_CREAT | O_TRUNC, 1);
+    RedirectOrDie(errPath, O_WRONLY | O_CREAT | O_TRUNC, 2);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+    ::execvp(cargv[0], cargv.data());
+    ::_exit(127);
+  }
+  ProcessResult result;
+  int wstatus = 0;
+  if (pid > 0 && ::waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
+    result.status = WEXITSTATUS(wstatus);
+  result.out = ReadFile(outPath);
+  result.err = ReadFile(errPath);
+  return result;
+}
+
+BackgroundProcess::BackgroundProcess(const std::vector<std::string>& command,
+                                     const std::map<std::string, std::string>& env,
+                                     const std::string& cwd, int extraFd) {
+  std::vector<std::string> argv = command;
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  pid_ = ::fork();
+  if (pid_ == 0) {
+    RedirectOrDie("/dev/null", O_RDONLY, 0);
+    RedirectOrDie("/dev/null", O_WRONLY, 1);
+    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+    for (int fd = 3; fd < 256; ++fd)
+      if (fd != extraFd) ::close(fd);
+    ::execvp(cargv[0], cargv.data());
+    ::_exit(127);
+  }
+}
+
+BackgroundProcess::~BackgroundProcess() {
+  if (pid_ > 0 && !finished_) {
+    ::kill(pid_, SIGTERM);
+    WaitForExit(5000);  // kills it outright when it does not end
+  }
+}
+
+int BackgroundProcess::WaitForExit(int timeoutMs) {
+  if (pid_ <= 0) return -1;
+  for (int waited = 0;; waited += 20) {
+    int wstatus = 0;
+    const pid_t done = ::waitpid(pid_, &wstatus, WNOHANG);
+    if (done == pid_) {
+      finished_ = true;
+      return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    }
+    if (done < 0 || waited >= timeoutMs) break;
+    ::usleep(20000);
+  }
+  ::kill(pid_, SIGKILL);
+  ::waitpid(pid_, nullptr, 0);
+  finished_ = true;
+  return -1;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace varpu::app_testing

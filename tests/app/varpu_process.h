@@ -1,0 +1,68 @@
+#pragma once
+// Running the varpu binary as a user would, with files in a fresh directory.
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace varpu::app_testing {
+
+struct ProcessResult {
+  int status = -1;  // the exit status, or -1 when killed by a signal
+  std::string out;
+  std::string err;
+};
+
+// A directory that is removed with everything in it afterwards.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::string& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Writes the file and returns its path.
+  std::string Write(const std::string& name, const std::string& bytes) const;
+
+ private:
+  std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+
+// Runs a program (argv[0] is its path) to its end.
+ProcessResult RunCommand(const std::vector<std::string>& argv, const std::string& stdinText = "",
+                         const std::string& cwd = "",
+                         const std::map<std::string, std::string>& env = {});
+
+// A program running beside the test; killed when it is still running at the end.
+class BackgroundProcess {
+ public:
+  BackgroundProcess(const std::vector<std::string>& argv,
+                    const std::map<std::string, std::string>& env = {},
+                    const std::string& cwd = "", int extraFd = -1);
+  ~BackgroundProcess();
+  BackgroundProcess(const BackgroundProcess&) = delete;
+  BackgroundProcess& operator=(const BackgroundProcess&) = delete;
+
+  bool started() const { return pid_ > 0; }
+  // The exit status once it ends within timeoutMs; -1 when it had to be killed.
+  int WaitForExit(int timeoutMs);
+
+ private:
+  int pid_ = -1;
+  bool finished_ = false;
+};
+
+// Runs the binary with args, stdinText as its standard input, in directory cwd
+// (when not empty), with the extra environment variables added.
+ProcessResult RunVarpu(const std::vector<std::string>& args, const std::string& stdinText = "",
+                       const std::string& cwd = "",
+                       const std::map<std::string, std::string>& env = {});
+
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
+}  // namespace varpu::app_testing
