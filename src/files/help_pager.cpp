@@ -72,7 +72,7 @@ class HelpPager {
     screen_.SetFillColor(kRed);
     screen_.Bar(0, 337, 639, 349);
     screen_.SetColor(kWhite);
-    screen_.OutTextXY(8, 340, platform::DisplayFileName(name_));
+    screen_.OutTextXY(8, 340, BottomBarName());
     screen_.MoveTo(448, 339);
     DrawLegendItem("\x18 ", 1);
     DrawLegendItem("\x19 ", 1);
@@ -80,6 +80,14 @@ class HelpPager {
     DrawLegendItem("PgDn ", 4);
     DrawLegendItem("ESC-Paluu ", 3);
     return true;
+  }
+
+  // The legend starts at x 448; a longer path keeps its end, where the file's name is.
+  std::string BottomBarName() const {
+    constexpr std::size_t kRoom = (448 - 8) / 8 - 1;
+    std::string shown = platform::DisplayFileName(name_);
+    if (shown.size() > kRoom) shown = "~" + shown.substr(shown.size() - (kRoom - 1));
+    return shown;
   }
 
   void DrawLegendItem(const std::string& text, std::size_t n) {

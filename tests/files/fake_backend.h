@@ -1,0 +1,81 @@
+#pragma once
+// A backend without a window for tests: each poll delivers the next scripted
+// step (a key or a mouse state); when the script is used up it quits, so a test
+// can never hang in a loop that waits for input.
+
+#include <deque>
+#include <variant>
+
+#include "platform/platform.h"
+
+namespace varpu::testing {
+
+struct KeyStep {
+  unsigned char key;
+};
+struct MouseStep {
+  int x, y, buttons;
+  int polls;  // how many polls see this state before the next step
+  bool started = false;
+};
+using Step = std::variant<KeyStep, MouseStep>;
+
+class FakeBackend : public platform::Backend {
+ public:
+  void Key(unsigned char key) { steps_.push_back(KeyStep{key}); }
+  void Scan(unsigned char scanCode) {
+    Key(0);
+    Key(scanCode);
+  }
+  // The mouse held in this state for a number of polls, as a hand holds it.
+  void Mouse(int x, int y, int buttons, int polls = 20) {
+    steps_.push_back(MouseStep{x, y, buttons, polls, false});
+  }
+  // A press and its release at (x, y).
+  void Click(int x, int y, int buttons = 1) {
+    Mouse(x, y, buttons);
+    Mouse(x, y, 0);
+  }
+
+  void Poll(platform::InputState& input, const platform::Screen&, bool) override {
+    if (steps_.empty()) {
+      if (++idlePolls_ > kIdlePollsBeforeQuit) throw platform::QuitRequested{};
+      return;
+    }
+    Step& step = steps_.front();
+    if (const auto* k = std::get_if<KeyStep>(&step)) {
+      input.keys.push_back(k->key);
+      steps_.pop_front();
+      return;
+    }
+    // The hand moves the mouse when a step begins; a warp by the program then
+    // stands until the next step, as with a real driver.
+    auto& m = std::get<MouseStep>(step);
+    if (!m.started) input.mouse = {m.x, m.y, m.buttons};
+    input.mouse.buttons = m.buttons;
+    m.started = true;
+    if (--m.polls <= 0) steps_.pop_front();
+  }
+  void Idle() override {}
+  void Delay(int ms, platform::InputState& input, const platform::Screen& screen, bool visible) override {
+    now_ += static_cast<std::uint64_t>(ms);
+    Poll(input, screen, visible);
+  }
+  std::uint64_t Milliseconds() override { return now_; }
+  // The platform keeps the position itself; only note where the pointer went.
+  void WarpPointer(int x, int y) override {
+    lastWarpX = x;
+    lastWarpY = y;
+  }
+
+  bool ScriptUsedUp() const { return steps_.empty(); }
+  int lastWarpX = -1, lastWarpY = -1;
+
+ private:
+  static constexpr int kIdlePollsBeforeQuit = 200000;
+  std::deque<Step> steps_;
+  std::uint64_t now_ = 0;
+  int idlePolls_ = 0;
+};
+
+}  // namespace varpu::testing

@@ -1,0 +1,161 @@
+// The file selection dialog driven by keys and the mouse.
+
+#include "files/file_dialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "files/fake_backend.h"
+#include "files/screen_probe.h"
+#include "files/temp_dir.h"
+#include "machine/word.h"
+
+namespace varpu {
+namespace {
+
+using varpu::testing::ColoursIn;
+using varpu::testing::FakeBackend;
+using varpu::testing::PixelsOf;
+using varpu::testing::TempDir;
+
+constexpr int kX = 110, kY = 35;
+
+// Runs the dialog in a directory holding the given files.
+class FileDialogTest : public ::testing::Test {
+ protected:
+  FileDialogTest() : previous_(std::filesystem::current_path()) {}
+  ~FileDialogTest() override { std::filesystem::current_path(previous_); }
+
+  std::string Choose(const std::vector<std::string>& files, const std::function<void(FakeBackend&)>& script) {
+    TempDir dir;
+    for (const auto& f : files) dir.Write(f, "");
+    std::filesystem::current_path(dir.path());
+    FakeBackend backend;
+    platform::Platform platform(backend);
+    platform.MouseCursor(true);  // as the main loop leaves it
+    script(backend);
+    const std::string chosen = SelectProgramFile(platform, settings, kX, kY);
+    pointerVisible = platform.PointerVisible();
+    warp = {backend.lastWarpX, backend.lastWarpY};
+    strip = ColoursIn(platform.screen(), 0, 10, 339, 110, 346);
+    dialogArea = PixelsOf(platform.screen(), 0, kX - 2, kY - 20, kX + 456, kY + 14 * 3);
+    std::filesystem::current_path(previous_);
+    return chosen;
+  }
+
+  Settings settings;
+  bool pointerVisible = false;
+  std::pair<int, int> warp;
+  std::set<int> strip;
+  std::vector<int> dialogArea;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+const std::vector<std::string> kThree{"B.ASM", "A.TXT", "C"};
+const std::vector<std::string> kFive{"E", "D", "C", "B", "A"};
+
+TEST_F(FileDialogTest, KeysMoveTheHighlightWithinTheGrid) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;
+    std::vector<unsigned char> scans;  // each sent as 0 and the scan code
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"sorted, name without extension as it is", kThree, {kScanRight, kScanRight}, "C"},
+      {"Right stops at the last name", kThree, {kScanRight, kScanRight, kScanRight}, "C"},
+      {"Down from 0 to 4", kFive, {kScanDown}, "E"},
+      {"Down from 1 does nothing", kFive, {kScanRight, kScanDown}, "B"},
+      {"Right from 4 does nothing", kFive, {kScanDown, kScanRight}, "E"},
+      {"Up from 4 to 0", kFive, {kScanDown, kScanUp}, "A"},
+      {"Left stops at 0", kFive, {kScanLeft, kScanRight, kScanLeft, kScanLeft}, "A"},
+  };
+  for (const auto& c : cases) {
+    const std::string chosen = Choose(c.files, [&](FakeBackend& b) {
+      for (auto scan : c.scans) b.Scan(scan);
+      b.Key(kEnter);
+    });
+    EXPECT_EQ(chosen, c.chosen) << c.name;
+  }
+}
+
+TEST_F(FileDialogTest, LettersActAsArrows) {
+  EXPECT_EQ(Choose(kFive, [](FakeBackend& b) {
+              for (unsigned char k : {'M', 'M', 'K', 'P', 'H', 'M'}) b.Key(k);
+              b.Key(kEnter);
+            }),
+            "C");
+}
+
+TEST_F(FileDialogTest, ChoosingWritesTheStripAndCancellingRestoresTheScreen) {
+  EXPECT_EQ(Choose(kThree, [](FakeBackend& b) { b.Key(kEnter); }), "A.TXT");
+  EXPECT_EQ(strip, (std::set<int>{1, 15}));
+  EXPECT_EQ(warp, std::make_pair(140, 5));
+  EXPECT_TRUE(pointerVisible);
+
+  EXPECT_EQ(Choose(kThree, [](FakeBackend& b) { b.Key(kEsc); }), "");
+  EXPECT_EQ(strip, std::set<int>{0});
+  EXPECT_EQ(dialogArea, std::vector<int>(dialogArea.size(), 0));
+  EXPECT_EQ(warp, std::make_pair(140, 5));
+  EXPECT_TRUE(pointerVisible);
+}
+
+TEST_F(FileDialogTest, NoFilesGiveAnEmptyName) {
+  EXPECT_EQ(Choose({}, [](FakeBackend& b) { b.Key(kEnter); }), "");
+  EXPECT_EQ(Choose({}, [](FakeBackend& b) { b.Key(kEsc); }), "");
+}
+
+TEST_F(FileDialogTest, MouseChoosesOnRelease) {
+  struct Case {
+    const char* name;
+    std::function<void(FakeBackend&)> script;
+    std::string chosen;
+  };
+  const Case cases[] = {
+      {"click on a name", [](FakeBackend& b) { b.Click(kX + 2 * 104 + 10, kY + 5); }, "C"},
+      {"click on the empty cell beside entry 4 changes nothing",
+       [](FakeBackend& b) {
+         b.Click(kX + 104 + 10, kY + 14 + 5);
+         b.Key(kEsc);
+       },
+       ""},
+      {"x + 416 is outside the grid", [](FakeBackend& b) { b.Click(kX + 416, kY + 5); }, ""},
+      {"right button cancels", [](FakeBackend& b) { b.Click(kX + 10, kY + 5, 2); }, ""},
+      {"both buttons do nothing",
+       [](FakeBackend& b) {
+         b.Click(kX + 10, kY + 5, 3);
+         b.Scan(kScanRight);
+         b.Key(kEnter);
+       },
+       "B"},
+      {"drag off the grid and back onto another name",
+       [](FakeBackend& b) {
+         b.Mouse(kX + 104 + 10, kY + 5, 1);
+         b.Mouse(kX + 104 + 10, kY - 30, 1);
+         b.Mouse(kX + 104 + 10, kY - 30, 1);
+         b.Mouse(kX + 3 * 104 + 10, kY + 5, 1);
+         b.Mouse(kX + 3 * 104 + 10, kY + 5, 0);
+       },
+       "D"},
+      {"drag off the grid and release cancels",
+       [](FakeBackend& b) {
+         b.Mouse(kX + 104 + 10, kY + 5, 1);
+         b.Mouse(kX + 104 + 10, kY - 30, 1);
+         b.Mouse(kX + 104 + 10, kY - 30, 1);
+         b.Mouse(kX + 104 + 10, kY - 30, 0);
+       },
+       ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Choose(kFive, c.script), c.chosen) << c.name;
+    EXPECT_EQ(warp, std::make_pair(140, 5)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace varpu

@@ -1,0 +1,191 @@
+// The listing windows: scrolling limits, layout of the split, what rows show.
+
+#include "files/list_window.h"
+
+#include <gtest/gtest.h>
+
+#include "files/fake_backend.h"
+#include "files/screen_probe.h"
+
+namespace varpu {
+namespace {
+
+using varpu::testing::ColoursIn;
+using varpu::testing::FakeBackend;
+using varpu::testing::PixelsOf;
+using varpu::testing::WholePage;
+using Colours = std::set<int>;
+
+class ListingTest : public ::testing::Test {
+ protected:
+  ListingTest() {
+    for (int i = 0; i < kMemorySize; ++i) session.source.lines[i] = "LINE " + std::to_string(i);
+  }
+  void Program(int lastLine, bool translated) {
+    session.source.lastLine = lastLine;
+    session.source.translated = translated;
+    session.machine.initialSP = lastLine;
+  }
+  // Colours inside screen text row r of the left half, without the bar's edges.
+  Colours RowColours(int r) { return ColoursIn(platform.screen(), 0, 9, 14 * r + 1, 311, 14 * r + 11); }
+  std::vector<int> RowPixels(int r) { return PixelsOf(platform.screen(), 0, 8, 14 * r, 311, 14 * r + 13); }
+
+  FakeBackend backend;
+  platform::Platform platform{backend};
+  Session session;
+  Listing listing{platform, session};
+};
+
+TEST_F(ListingTest, ScrollingKeysStopAtTheirLimits) {
+  struct Case {
+    const char* name;
+    int lastLine;
+    bool translated;
+    int limit, first, last;
+    unsigned char key;
+    int wantFirst, wantLast;
+  };
+  const Case cases[] = {
+      {"PgDn near the end stops at limit", 511, true, 511, 480, 502, kScanPgDn, 489, 511},
+      {"PgDn at limit does nothing", 511, true, 511, 489, 511, kScanPgDn, 489, 511},
+      {"PgDn to a short limit", 30, true, 30, 0, 22, kScanPgDn, 8, 30},
+      {"PgDn before translation, 5 lines", 4, false, 4, 0, 4, kScanPgDn, 0, 4},
+      {"Down before translation, 5 lines", 4, false, 4, 0, 4, kScanDown, 0, 4},
+      {"PgUp from 5 goes to 0", 511, true, 511, 5, 27, kScanPgUp, 0, 22},
+      {"PgUp at 0 does nothing", 511, true, 511, 0, 22, kScanPgUp, 0, 22},
+      {"Down scrolls one line", 511, true, 511, 0, 22, kScanDown, 1, 23},
+      {"Up scrolls one line", 511, true, 511, 5, 27, kScanUp, 4, 26},
+      {"Up in a window that is not full", 511, true, 511, 3, 10, kScanUp, 2, 10},
+      {"Up at 0 does nothing", 511, true, 511, 0, 22, kScanUp, 0, 22},
+      {"Home after translation fills the window", 511, true, 511, 40, 62, kScanHome, 0, 22},
+      {"Home before translation stops at the text", 4, false, 4, 2, 4, kScanHome, 0, 4},
+      {"Home on an empty text", -1, false, -1, 0, 0, kScanHome, 0, -1},
+      {"G is Home", 511, true, 511, 40, 62, 'G', 0, 22},
+      {"Q is PgDn", 511, true, 511, 0, 22, 'Q', 23, 45},
+      {"other keys do nothing", 511, true, 511, 40, 62, 'A', 40, 62},
+  };
+  for (const auto& c : cases) {
+    Program(c.lastLine, c.translated);
+    ListWindow& w = listing.codeWindow;
+    w.limit = c.limit;
+    w.first = c.first;
+    w.last = c.last;
+    listing.WindowKey(w, c.key);
+    EXPECT_EQ(w.first, c.wantFirst) << c.name;
+    EXPECT_EQ(w.last, c.wantLast) << c.name;
+    // Without the data window its record follows the code window.
+    EXPECT_EQ(listing.dataWindow.first, c.wantFirst) << c.name;
+    EXPECT_EQ(listing.dataWindow.last, c.wantLast) << c.name;
+  }
+}
+
+TEST_F(ListingTest, RequestsOutsideTheRangeDrawNothing) {
+  Program(511, true);
+  listing.WindowHome(listing.codeWindow);
+  const auto before = WholePage(platform.screen(), 0);
+  listing.WindowLineUp(listing.codeWindow);
+  listing.DrawListLine(listing.codeWindow, 23, 15, 3);
+  listing.codeWindow.limit = 22;
+  listing.WindowLineDown(listing.codeWindow);
+  listing.WindowPageDown(listing.codeWindow);
+  EXPECT_EQ(WholePage(platform.screen(), 0), before);
+}
+
+TEST_F(ListingTest, LayoutForEverySplit) {
+  struct Case {
+    int split;
+    int codeBottom, codeRows, codeLimit;
+    int dataTop, dataRows, dataFirst, dataLast, dataLimit, dataKind;
+  };
+  const Case cases[] = {
+      {3, 3, 2, 9, 4, 20, 10, 29, 511, 1},
+      {22, 22, 21, 9, 23, 1, 10, 10, 511, 1},
+      {24, 24, 23, 511, 1, 23, 0, 22, 511, 1},
+  };
+  Program(9, true);
+  for (const auto& c : cases) {
+    listing.LayoutWindows(c.split);
+    const ListWindow& code = listing.codeWindow;
+    const ListWindow& data = listing.dataWindow;
+    EXPECT_EQ(code.bottomRow, c.codeBottom) << c.split;
+    EXPECT_EQ(code.rows, c.codeRows) << c.split;
+    EXPECT_EQ(code.limit, c.codeLimit) << c.split;
+    EXPECT_EQ(code.last, code.first + code.rows - 1) << c.split;
+    EXPECT_EQ(data.topRow, c.dataTop) << c.split;
+    EXPECT_EQ(data.bottomRow, 24) << c.split;
+    EXPECT_EQ(data.rows, c.dataRows) << c.split;
+    EXPECT_EQ(data.first, c.dataFirst) << c.split;
+    EXPECT_EQ(data.last, c.dataLast) << c.split;
+    EXPECT_EQ(data.limit, c.dataLimit) << c.split;
+    EXPECT_EQ(data.kind, c.dataKind) << c.split;
+  }
+}
+
+TEST_F(ListingTest, RowsShowDataLinesInYellowAndCodeWindowEmptyBarsBeyondTheProgram) {
+  Program(2, true);
+  session.machine.initialSP = 4;
+  session.settings.dataWindowShown = true;
+  listing.LayoutWindows(12);
+  const Colours normal{3, 15}, yellow{3, 14}, emptyBar{3};
+  EXPECT_EQ(RowColours(1), normal);     // line 0
+  EXPECT_EQ(RowColours(3), normal);     // line 2, the last code line
+  EXPECT_EQ(RowColours(4), emptyBar);   // line 3 in the code window
+  EXPECT_EQ(RowColours(13), yellow);    // line 3, first row of the data window
+  EXPECT_EQ(RowColours(14), yellow);    // line 4 = initialSP
+  EXPECT_EQ(RowColours(15), normal);    // line 5, the stack
+  // An inverted line keeps its data text yellow.
+  listing.DrawListLine(listing.dataWindow, 3, 15, 3);
+  EXPECT_EQ(RowColours(13), (Colours{14, 15}));
+}
+
+TEST_F(ListingTest, DataWindowAfterAFullProgramShowsEmptyBars) {
+  Program(511, true);
+  session.settings.dataWindowShown = true;
+  listing.LayoutWindows(20);
+  listing.PlaceDataWindow();
+  EXPECT_EQ(listing.dataWindow.first, 512);
+  for (int r = 21; r <= 23; ++r) EXPECT_EQ(RowColours(r), Colours{3}) << r;
+}
+
+TEST_F(ListingTest, LineDownMovesThePixelsAndDrawsTheNewBottomLine) {
+  Program(511, true);
+  listing.LayoutWindows(24);
+  listing.WindowHome(listing.codeWindow);
+  const auto secondRow = RowPixels(2);
+  listing.WindowLineDown(listing.codeWindow);
+  EXPECT_EQ(RowPixels(1), secondRow);
+  EXPECT_EQ(RowColours(23), (Colours{3, 15}));
+  listing.WindowLineUp(listing.codeWindow);
+  EXPECT_EQ(RowPixels(2), secondRow);
+}
+
+TEST_F(ListingTest, EmptyTextBeforeTranslationLeavesTheWindowEmpty) {
+  Program(-1, false);
+  listing.codeWindow.limit = -1;
+  listing.WindowHome(listing.codeWindow);
+  for (int r = 1; r <= 23; ++r) EXPECT_FALSE(RowColours(r).count(15)) << r;
+}
+
+TEST_F(ListingTest, SplitBarCarriesItsLegend) {
+  Program(9, true);
+  listing.LayoutWindows(10);
+  auto& screen = platform.screen();
+  const int y = 14 * 10 + 2;
+  for (int x : {154, 170, 186, 226, 266, 306})  // the arrows and the key names
+    EXPECT_TRUE(ColoursIn(screen, 0, x, y, x + 7, y + 7).count(1)) << x;
+  EXPECT_EQ(ColoursIn(screen, 0, 2, 14 * 10 + 1, 150, 14 * 10 + 11), Colours{15});
+}
+
+TEST(ListingText, AddsTheAddressAfterTranslation) {
+  SourceStore store;
+  store.lines[7] = "LOAD R1, =5 ";
+  store.lines[123] = "X DC 1 ";
+  EXPECT_EQ(ListingText(store, 7), "LOAD R1, =5 ");
+  store.translated = true;
+  EXPECT_EQ(ListingText(store, 7), "007:LOAD R1, =5 ");
+  EXPECT_EQ(ListingText(store, 123), "123:X DC 1 ");
+  EXPECT_EQ(ListingText(store, 0), "000:");
+}
+
+}  // namespace
+}  // namespace varpu
