@@ -1,0 +1,278 @@
+// The window: the visual page scaled sharply into a 4:3 letterboxed picture, keys
+// and mouse from SDL events, a pointer composited only when a frame is presented.
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backends.h"
+#include "platform/sdl_keys.h"
+
+namespace varpu::platform {
+
+namespace {
+
+constexpr int kKeyBufferSize = 15;       // a PC's keyboard buffer; more keys are dropped
+constexpr Uint32 kFrameInterval = 16;    // ms: at most about 60 frames a second
+constexpr int kIdleWaitMs = 5;
+
+// The pointer, in screen pixels: B black outline, W white inside.
+constexpr std::array<const char*, 16> kArrow = {
+    "B          ", "BB         ", "BWB        ", "BWWB       ", "BWWWB      ", "BWWWWB     ",
+    "BWWWWWB    ", "BWWWWWWB   ", "BWWWWWWWB  ", "BWWWWWWWWB ", "BWWWWWBBBBB", "BWWBWWB    ",
+    "BWB BWWB   ", "BB  BWWB   ", "B    BWWB  ", "     BBBB  ",
+};
+
+// Where the 4:3 picture lies in an area of the given size.
+SDL_Rect Letterbox(int width, int height) {
+  SDL_Rect r{0, 0, width, height};
+  if (width * 3 > height * 4) r.w = height * 4 / 3;
+  else r.h = width * 3 / 4;
+  r.x = (width - r.w) / 2;
+  r.y = (height - r.h) / 2;
+  if (r.w < 1) r.w = 1;
+  if (r.h < 1) r.h = 1;
+  return r;
+}
+
+class SdlBackend : public Backend {
+ public:
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
+      : window_(window), renderer_(renderer), texture_(texture) {}
+  ~SdlBackend() override {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
+    screen_ = &screen;
+    pointerVisible_ = pointerVisible;
+    ApplyPendingRelease(input);
+    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, input);
+    pointer_ = {input.mouse.x, input.mouse.y};
+    PresentIfDue();
+  }
+
+  void Idle() override {
+    PresentIfDue();
+    SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event for the next poll
+    if (SDL_HasEvent(SDL_QUIT)) throw QuitRequested{};
+  }
+
+  void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) override {
+    screen_ = &screen;
+    pointerVisible_ = pointerVisible;
+    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+      SDL_Event event;
+      const int wait = static_cast<int>(std::min<Uint64>(end - now, kFrameInterval));
+      if (SDL_WaitEventTimeout(&event, wait)) {
+        Handle(event, input);
+        for (; SDL_PollEvent(&event);) Handle(event, input);
+      }
+      pointer_ = {input.mouse.x, input.mouse.y};
+      PresentIfDue();
+    }
+  }
+
+  std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+
+  void WarpPointer(int x, int y) override {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const SDL_Rect box = Letterbox(w, h);
+    // Aim at the pixel's centre so that the motion event maps back to the same pixel.
+    SDL_WarpMouseInWindow(window_, box.x + (2 * x + 1) * box.w / (2 * kScreenWidth),
+                          box.y + (2 * y + 1) * box.h / (2 * kScreenHeight));
+    pointer_ = {x, y};
+  }
+
+  void Suspend() override { SDL_HideWindow(window_); }
+  void Resume() override {
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    exposed_ = true;
+  }
+
+ private:
+  struct Point {
+    int x = -1, y = -1;
+    bool operator==(const Point&) const = default;
+  };
+
+  void PushKeys(InputState& input, const std::string& bytes) {
+    // A key without a character is two bytes; it goes in whole or not at all.
+    if (bytes.empty() || input.keys.size() + bytes.size() > kKeyBufferSize) return;
+    input.keys.insert(input.keys.end(), bytes.begin(), bytes.end());
+  }
+
+  void ApplyPendingRelease(InputState& input) {
+    input.mouse.buttons &= ~pendingRelease_;
+    pendingRelease_ = 0;
+    pressedThisPoll_ = 0;
+  }
+
+  static int ButtonBit(Uint8 button) {
+    if (button == SDL_BUTTON_LEFT) return 1;
+    if (button == SDL_BUTTON_RIGHT) return 2;
+    return 0;
+  }
+
+  void MoveMouse(InputState& input, int wx, int wy) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const SDL_Rect box = Letterbox(w, h);
+    input.mouse.x = std::clamp((wx - box.x) * kScreenWidth / box.w, 0, kMaxX);
+    input.mouse.y = std::clamp((wy - box.y) * kScreenHeight / box.h, 0, kMaxY);
+  }
+
+  void Handle(const SDL_Event& event, InputState& input) {
+    switch (event.type) {
+      case SDL_QUIT:
+        throw QuitRequested{};
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested{};
+        exposed_ = true;
+        break;
+      case SDL_TEXTINPUT:
+        for (char c : TextInputBytes(event.text.text)) PushKeys(input, std::string(1, c));
+        break;
+      case SDL_KEYDOWN:
+        PushKeys(input, KeyDownBytes(event.key.keysym.sym, event.key.keysym.mod));
+        break;
+      case SDL_MOUSEMOTION:
+        MoveMouse(input, event.motion.x, event.motion.y);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        MoveMouse(input, event.button.x, event.button.y);
+        input.mouse.buttons |= ButtonBit(event.button.button);
+        pressedThisPoll_ |= ButtonBit(event.button.button);
+        break;
+      case SDL_MOUSEBUTTONUP: {
+        MoveMouse(input, event.button.x, event.button.y);
+        const int bit = ButtonBit(event.button.button);
+        // A click quicker than one poll still shows its press to the program once.
+        if (pressedThisPoll_ & bit) pendingRelease_ |= bit;
+        else input.mouse.buttons &= ~bit;
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  void PresentIfDue() {
+    if (!screen_) return;
+    const bool changed = exposed_ || screen_->Generation() != presentedGeneration_ ||
+                         pointerVisible_ != presentedPointerVisible_ ||
+                         (pointerVisible_ && !(pointer_ == presentedPointer_));
+    const Uint64 now = SDL_GetTicks64();
+    if (!changed || now - lastPresent_ < kFrameInterval) return;
+    Present();
+    lastPresent_ = now;
+    exposed_ = false;
+    presentedGeneration_ = screen_->Generation();
+    presentedPointerVisible_ = pointerVisible_;
+    presentedPointer_ = pointer_;
+  }
+
+  void Present() {
+    std::array<Uint32, 16> rgb{};
+    for (int i = 0; i < 16; ++i) {
+      const Rgb c = Screen::EgaRgb(screen_->DisplayedColour(i));
+      rgb[static_cast<std::size_t>(i)] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
+    }
+    void* target = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
+    const std::uint8_t* pixels = screen_->PagePixels(screen_->VisualPage());
+    for (int y = 0; y < kScreenHeight; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(target) + static_cast<std::ptrdiff_t>(y) * pitch);
+      const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * kScreenWidth;
+      for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb[source[x] & 15];
+    }
+    if (pointerVisible_) DrawPointer(static_cast<std::uint8_t*>(target), pitch);
+    SDL_UnlockTexture(texture_);
+
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const SDL_Rect box = Letterbox(w, h);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &box);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void DrawPointer(std::uint8_t* target, int pitch) const {
+    for (int r = 0; r < static_cast<int>(kArrow.size()); ++r) {
+      const int y = pointer_.y + r;
+      if (y < 0 || y > kMaxY) continue;
+      auto* row = reinterpret_cast<Uint32*>(target + static_cast<std::ptrdiff_t>(y) * pitch);
+      for (int c = 0; kArrow[static_cast<std::size_t>(r)][c]; ++c) {
+        const char dot = kArrow[static_cast<std::size_t>(r)][c];
+        const int x = pointer_.x + c;
+        if (dot == ' ' || x < 0 || x > kMaxX) continue;
+        row[x] = dot == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
+      }
+    }
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+  const Screen* screen_ = nullptr;
+  bool pointerVisible_ = false, presentedPointerVisible_ = false, exposed_ = true;
+  Point pointer_, presentedPointer_;
+  std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
+  Uint64 lastPresent_ = 0;
+  int pendingRelease_ = 0, pressedThisPoll_ = 0;
+};
+
+const char* NoDisplayText() {
+  return "varpu needs a graphical display for its window. Without one, use "
+         "`varpu --run FILE` to run a program in batch mode, or "
+         "`varpu --headless --script SCRIPT` to drive the program from a script.";
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    error = NoDisplayText();
+    return nullptr;
+  }
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    error = std::string(NoDisplayText()) + " (" + SDL_GetError() + ")";
+    return nullptr;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    SDL_Quit();
+    error = NoDisplayText();
+    return nullptr;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_Window* window = SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                                      kScreenWidth, kScreenHeight)
+                                  : nullptr;
+  if (!texture) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(window, 320, 240);
+  SDL_ShowCursor(SDL_DISABLE);
+  SDL_StartTextInput();
+  return std::make_unique<SdlBackend>(window, renderer, texture);
+}
+
+}  // namespace varpu::platform
