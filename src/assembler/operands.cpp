@@ -1,0 +1,122 @@
+#include "assembler/operands.h"
+
+#include <string>
+
+#include "assembler/symbol_operations.h"
+#include "machine/int_text.h"
+
+namespace varpu {
+
+namespace {
+
+// Far beyond 32 bits, so a saturated value still compares as out of range.
+constexpr long long kSaturation = 1LL << 40;
+
+// Sign and digits read with saturation; anything else counts as 0.
+long long ReadDecimal(std::string_view text) {
+  std::size_t i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) return 0;
+  long long value = 0;
+  for (; i < text.size(); ++i) {
+    if (!IsDigit(static_cast<unsigned char>(text[i]))) return 0;
+    if (value < kSaturation) value = value * 10 + (text[i] - '0');
+  }
+  return negative ? -value : value;
+}
+
+bool FitsWord(long long value) { return value >= kLowestWord && value <= kHighestWord; }
+
+void CheckAddressValue(LineContext& ctx, MachineWord value) {
+  if (value >= kLowestAddressPart && value <= kHighestAddressPart) return;
+  CheckRange(ctx, IntToText(value), kLowestAddressPart, kHighestAddressPart);
+}
+
+}  // namespace
+
+MachineWord ConvertNumber(std::string_view token) {
+  const long long value = ReadDecimal(token);
+  return FitsWord(value) ? static_cast<MachineWord>(value) : 0;
+}
+
+void CheckRange(LineContext& ctx, std::string_view text, MachineWord lowest, MachineWord highest) {
+  const long long value = ReadDecimal(text);
+  if (value > highest) {
+    ReportError(ctx, "Liian suuri vakio: " + std::string(text));
+  } else if (value < lowest) {
+    ReportError(ctx, "Liian pieni vakio: " + std::string(text));
+  }
+}
+
+void ParseValue(LineContext& ctx, InstructionFields& instruction) {
+  if (IsNumberStart(ctx.token)) {
+    instruction.addrPart = ConvertNumber(ctx.token);
+    // A value beyond 32 bits is reported as written, the rest in plain decimal.
+    if (FitsWord(ReadDecimal(ctx.token))) {
+      CheckAddressValue(ctx, instruction.addrPart);
+    } else {
+      CheckRange(ctx, ctx.token, kLowestAddressPart, kHighestAddressPart);
+    }
+    NextToken(ctx);
+  } else if (IsNameStart(ctx.token) && !RegisterByName(ctx.token)) {
+    instruction.addrPart = UseSymbol(ctx, ctx.token);
+    CheckAddressValue(ctx, instruction.addrPart);
+    NextToken(ctx);
+  }
+}
+
+bool ParseIndex(LineContext& ctx, InstructionFields& instruction) {
+  NextToken(ctx);
+  const auto reg = RegisterByName(ctx.token);
+  if (!reg) {
+    ReportError(ctx, "Pit\x84isi tulla rekisteri: " + ctx.token);
+    return false;
+  }
+  instruction.indexReg = *reg;
+  NextToken(ctx);
+  if (ctx.token != ")") {
+    ReportError(ctx, "Pit\x84isi tulla \")\"");
+    return false;
+  }
+  NextToken(ctx);
+  return true;
+}
+
+bool ParseRelative(LineContext& ctx, InstructionFields& instruction) {
+  if (ctx.token != "*") return false;
+  NextToken(ctx);
+  const char sign = ctx.token.empty() ? '\0' : ctx.token.front();
+  if (sign != '+' && sign != '-')
+    ReportError(ctx, "Pit\x84isi tulla \"+\" tai \"-\": " + ctx.token);
+  if (ctx.token.size() == 1) {
+    NextToken(ctx);  // the digits were written apart from the sign
+  } else if (!ctx.token.empty()) {
+    ctx.token.erase(0, 1);
+  }
+  if (IsNumberStart(ctx.token)) {
+    const long long n = ConvertNumber(ctx.token);
+    const long long address = sign == '+' ? ctx.session.machine.pc + n : ctx.session.machine.pc - n;
+    CheckRange(ctx, ctx.token, kLowestAddressPart, kHighestAddressPart);
+    // The address itself must also fit the field; it is kept clamped so that it
+    // can never spill into the other fields.
+    if (address > kHighestAddressPart) {
+      ReportError(ctx, "Liian suuri vakio: " + std::to_string(address));
+      instruction.addrPart = kHighestAddressPart;
+    } else if (address < kLowestAddressPart) {
+      ReportError(ctx, "Liian pieni vakio: " + std::to_string(address));
+      instruction.addrPart = kLowestAddressPart;
+    } else {
+      instruction.addrPart = static_cast<int>(address);
+    }
+    NextToken(ctx);
+  } else {
+    ReportError(ctx, "Pit\x84isi tulla vakio: " + ctx.token);
+  }
+  return true;
+}
+
+}  // namespace varpu
