@@ -3,8 +3,10 @@
 //
 //   varpu_fontgen OUT.cpp CP865.psf.gz CP850.psf.gz ROWMANT.jhf
 //
-// Glyphs 155, 157 and 175 come from the second console font: those are the
-// places where code page 865 differs from code page 437.
+// Code page 865 differs from code page 437 at 155, 157 and 175 (o-slash, O-slash
+// and the currency sign instead of cent, yen and the right guillemet). The second
+// console font, code page 850, has all three 437 glyphs: the guillemet at 175, but
+// cent and yen at 189 and 190, its own 155 and 157 being the slashed o's again.
 
 #include <zlib.h>
 
@@ -15,6 +17,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,8 +130,9 @@ int main(int argc, char** argv) {
   try {
     Bitmap bitmap = ReadPsf8x8(argv[2]);
     const Bitmap cp850 = ReadPsf8x8(argv[3]);
-    for (int g : {155, 157, 175})
-      for (int r = 0; r < kGlyphHeight; ++r) bitmap[g * kGlyphHeight + r] = cp850[g * kGlyphHeight + r];
+    constexpr std::pair<int, int> kFrom850[] = {{155, 189}, {157, 190}, {175, 175}};  // 437 place, 850 place
+    for (const auto& [to, from] : kFrom850)
+      for (int r = 0; r < kGlyphHeight; ++r) bitmap[to * kGlyphHeight + r] = cp850[from * kGlyphHeight + r];
     const auto strokes = ReadJhf(argv[4]);
 
     std::ofstream out(argv[1], std::ios::binary);
