@@ -86,6 +86,12 @@ class LineSplitter {
         if (b == kLf) { ++i; continue; }
       }
       if (Full()) { CheckMore(b); break; }
+      if (current_.size() >= rawLimit_) {
+        // The line is full: skip its tail in one search, not byte by byte.
+        i = NextSpecial(p, n, i);
+        if (i == n) break;
+        continue;
+      }
       ++i;
       if (b == kCtrlZ) { EndText(); break; }
       if (b == kCr || b == kLf) {
@@ -106,6 +112,15 @@ class LineSplitter {
 
  private:
   bool Full() const { return lines_.size() >= maxLines_; }
+  // The position of the next CR, LF or Ctrl-Z at or after i, or n.
+  static std::size_t NextSpecial(const unsigned char* p, std::size_t n, std::size_t i) {
+    std::size_t end = n;
+    for (unsigned char special : {kCr, kLf, kCtrlZ}) {
+      const void* hit = std::memchr(p + i, special, end - i);
+      if (hit != nullptr) end = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - p);
+    }
+    return end;
+  }
   // The last wanted line is complete; a following byte other than Ctrl-Z is more text.
   void CheckMore(unsigned char b) {
     moreFollows_ = (b != kCtrlZ);
