@@ -27,10 +27,10 @@ void ReleaseCells(ExecutionContext& cx, MachineWord high, MachineWord low) {
 bool CheckStackTop(ExecutionContext& cx) {
   const MachineWord top = cx.R(cx.fr());
   if (top > kLastAddress) {
-    RaiseException(cx.session, cx.screen, "Pinon ylivuoto");
+    RaiseException(cx.session, cx.ui, "Pinon ylivuoto");
     return false;
   }
-  return CheckAddress(cx.session, cx.screen, top);
+  return CheckAddress(cx.session, cx.ui, top);
 }
 
 bool IncrementStackPointer(ExecutionContext& cx) {
@@ -75,7 +75,7 @@ void ExitSequence(ExecutionContext& cx, int count) {
   DrawRegisterBox(cx, fr, false);
   ReleaseCells(cx, old, sp);
 
-  if (!CheckAddress(cx.session, cx.screen, sp)) return;
+  if (!CheckAddress(cx.session, cx.ui, sp)) return;
   DrawRegisterBox(cx, kFramePointer, true);
   cx.FP() = m.memory[static_cast<std::size_t>(sp)];
   StepPause(cx);
@@ -87,7 +87,7 @@ void ExitSequence(ExecutionContext& cx, int count) {
   DrawRegisterBox(cx, fr, false);
   RefreshCell(cx, WrapAdd(sp, 1), 15);
 
-  if (!CheckAddress(cx.session, cx.screen, sp)) return;
+  if (!CheckAddress(cx.session, cx.ui, sp)) return;
   m.pc = m.memory[static_cast<std::size_t>(sp)];
 
   DrawRegisterBox(cx, fr, true);

@@ -14,8 +14,7 @@ void RaiseException(Session& session, UserInterface& ui, std::string_view text) 
   session.lastKey = ui.MessageBox(4, 15, message);
 }
 
-bool CheckAddress(Session& session, UserInterface& ui, MachineWord a) {
-  if (IsValidAddress(a)) return true;
+bool ReportInvalidAddress(Session& session, UserInterface& ui, MachineWord a) {
   std::string text = "Virheellinen muistiosoite: ";
   AppendInt(text, a);
   RaiseException(session, ui, text);

@@ -12,7 +12,13 @@ namespace varpu {
 // closing key goes into lastKey.
 void RaiseException(Session& session, UserInterface& ui, std::string_view text);
 
-// True for 0..511; otherwise raises "Virheellinen muistiosoite: " + a.
-bool CheckAddress(Session& session, UserInterface& ui, MachineWord a);
+// Raises "Virheellinen muistiosoite: " + a; returns false.
+bool ReportInvalidAddress(Session& session, UserInterface& ui, MachineWord a);
+
+// True for 0..511; otherwise raises "Virheellinen muistiosoite: " + a. Inline
+// because every fetch checks an address.
+inline bool CheckAddress(Session& session, UserInterface& ui, MachineWord a) {
+  return IsValidAddress(a) || ReportInvalidAddress(session, ui, a);
+}
 
 }  // namespace varpu

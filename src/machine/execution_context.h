@@ -19,17 +19,23 @@ constexpr MachineWord WrapSub(MachineWord a, MachineWord b) {
 
 struct ExecutionContext {
   ExecutionContext(Session& s, MachineScreen& sc)
-      : session(s), screen(sc), machine(s.machine),
-        commentWanted(s.settings.commentary || sc.WantsCommentText()) {}
+      : session(s), screen(sc), ui(sc), machine(s.machine),
+        commentWanted(s.settings.commentary || sc.WantsCommentText()),
+        showsSteps(sc.ShowsSteps()) {}
 
   Session& session;
   MachineScreen& screen;
+  UserInterface& ui;  // the same screen, converted once: exceptions take this one
   Machine& machine;
   bool commentWanted;  // false: nobody reads the commentary, so it is not built
+  bool showsSteps;     // false: boxes, pauses, cells and code lines are not drawn
 
   MachineWord& R(int k) { return machine.registers[static_cast<unsigned>(k) & 7u]; }
   MachineWord& FP() { return machine.registers[kFramePointer]; }
   int fr() const { return machine.decoded.firstReg; }
 };
+
+// One instruction with a context that the caller keeps for a whole run.
+void ExecuteStep(ExecutionContext& cx);
 
 }  // namespace varpu

@@ -15,7 +15,7 @@ namespace {
 
 bool Fetch(ExecutionContext& cx) {
   Machine& m = cx.machine;
-  if (!CheckAddress(cx.session, cx.screen, m.pc)) return false;
+  if (!CheckAddress(cx.session, cx.ui, m.pc)) return false;
   m.decoded = DecodeInstruction(m.memory[static_cast<std::size_t>(m.pc)]);
   ++m.pc;
   return true;
@@ -23,20 +23,19 @@ bool Fetch(ExecutionContext& cx) {
 
 void Store(ExecutionContext& cx) {
   const MachineWord a = cx.machine.operand;
-  if (!CheckAddress(cx.session, cx.screen, a)) return;
+  if (!CheckAddress(cx.session, cx.ui, a)) return;
   cx.machine.memory[static_cast<std::size_t>(a)] = cx.R(cx.fr());
   SetCellText(cx, a, cx.R(cx.fr()));
   RefreshCell(cx, a, cx.session.settings.menuColor);
 }
 
-void Arithmetic(ExecutionContext& cx, ArithmeticResult (*operation)(MachineWord, MachineWord)) {
-  const ArithmeticResult result = operation(cx.R(cx.fr()), cx.machine.operand);
+void Arithmetic(ExecutionContext& cx, ArithmeticResult result) {
   cx.R(cx.fr()) = result.value;
   switch (result.fault) {
     case ArithmeticFault::None: return;
-    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.screen, "Ylivuoto"); return;
+    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.ui, "Ylivuoto"); return;
     case ArithmeticFault::DivisionByZero:
-      RaiseException(cx.session, cx.screen, "Nollallajako");
+      RaiseException(cx.session, cx.ui, "Nollallajako");
       return;
   }
 }
@@ -58,7 +57,7 @@ void Supervisor(ExecutionContext& cx) {
 }
 
 void UnknownOpcode(ExecutionContext& cx) {
-  RaiseException(cx.session, cx.screen, "Tuntematon operaatiokoodi");
+  RaiseException(cx.session, cx.ui, "Tuntematon operaatiokoodi");
 }
 
 // The effect of the decoded instruction; every enumerator has its case, numbers
@@ -75,11 +74,11 @@ void Perform(ExecutionContext& cx) {
     case LOAD: r = v; return;
     case IN: InputNumber(cx); return;
     case OUT: OutputNumber(cx); return;
-    case ADD: Arithmetic(cx, Add); return;
-    case SUB: Arithmetic(cx, Subtract); return;
-    case MUL: Arithmetic(cx, Multiply); return;
-    case DIV: Arithmetic(cx, Divide); return;
-    case MOD: Arithmetic(cx, Remainder); return;
+    case ADD: Arithmetic(cx, Add(r, v)); return;
+    case SUB: Arithmetic(cx, Subtract(r, v)); return;
+    case MUL: Arithmetic(cx, Multiply(r, v)); return;
+    case DIV: Arithmetic(cx, Divide(r, v)); return;
+    case MOD: Arithmetic(cx, Remainder(r, v)); return;
     case AND: Logic(cx, r & v); return;
     case OR: Logic(cx, r | v); return;
     case XOR: Logic(cx, r ^ v); return;
@@ -122,8 +121,7 @@ void SetFlagsFromResult(ExecutionContext& cx) {
 
 }  // namespace
 
-void ExecuteInstruction(Session& session, MachineScreen& screen) {
-  ExecutionContext cx(session, screen);
+void ExecuteStep(ExecutionContext& cx) {
   Machine& m = cx.machine;
   // A failed address check ends the step before anything is shown.
   if (!Fetch(cx) || !ComputeOperand(cx)) return;
@@ -133,6 +131,11 @@ void ExecuteInstruction(Session& session, MachineScreen& screen) {
   Perform(cx);
   if (SetsFlagsFromResult(m.decoded.opcode)) SetFlagsFromResult(cx);
   DrawRegisterBox(cx, fr, false);
+}
+
+void ExecuteInstruction(Session& session, MachineScreen& screen) {
+  ExecutionContext cx(session, screen);
+  ExecuteStep(cx);
 }
 
 }  // namespace varpu

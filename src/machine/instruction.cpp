@@ -6,21 +6,6 @@
 
 namespace varpu {
 
-InstructionFields DecodeInstruction(MachineWord word) {
-  const auto bits = static_cast<std::uint32_t>(word);
-  InstructionFields f;
-  f.opcode = static_cast<int>(bits >> 24);
-  f.firstReg = static_cast<int>((bits >> 21) & 7u);
-  f.mode = static_cast<int>((bits >> 19) & 3u);
-  f.indexReg = static_cast<int>((bits >> 16) & 7u);
-  // Truncating division by 32768: for words with bit 31 clear this is the
-  // sign-and-magnitude reading of bits 15-0; for others it follows the same rule.
-  const MachineWord q = word / 32768;
-  const MachineWord r = word % 32768;
-  f.addrPart = (q % 2 == 0) ? r : -r;
-  return f;
-}
-
 MachineWord EncodeInstruction(int opcode, int firstReg, int mode, int indexReg, int addrPart) {
   std::uint32_t bits = static_cast<std::uint32_t>(opcode & 0xFF) << 24;
   bits |= static_cast<std::uint32_t>(firstReg & 7) << 21;

@@ -1,6 +1,7 @@
 #pragma once
 // The instruction word's five fields, their decoding and encoding, and register names.
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -16,7 +17,26 @@ struct InstructionFields {
   int addrPart = 0;   // bits 15-0, sign and magnitude, -32767..32767
 };
 
-InstructionFields DecodeInstruction(MachineWord word);
+// Inline because every executed step decodes one word.
+inline InstructionFields DecodeInstruction(MachineWord word) {
+  const auto bits = static_cast<std::uint32_t>(word);
+  InstructionFields f;
+  f.opcode = static_cast<int>(bits >> 24);
+  f.firstReg = static_cast<int>((bits >> 21) & 7u);
+  f.mode = static_cast<int>((bits >> 19) & 3u);
+  f.indexReg = static_cast<int>((bits >> 16) & 7u);
+  if (word >= 0) {
+    // Bit 31 clear (every valid instruction): plain sign and magnitude of bits 15-0.
+    const int magnitude = static_cast<int>(bits & 0x7FFFu);
+    f.addrPart = (bits & 0x8000u) != 0 ? -magnitude : magnitude;
+  } else {
+    // Otherwise truncating division by 32768: the remainder, negated for an odd quotient.
+    const MachineWord q = word / 32768;
+    const MachineWord r = word % 32768;
+    f.addrPart = (q % 2 == 0) ? r : -r;
+  }
+  return f;
+}
 
 // addrPart must lie in -32767..32767; the assembler keeps it there.
 MachineWord EncodeInstruction(int opcode, int firstReg, int mode, int indexReg, int addrPart);

@@ -5,7 +5,7 @@
 
 namespace varpu {
 
-void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
+void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
   cx.screen.DrawRegisterBox(r, highlighted);
   const Settings& settings = cx.session.settings;
   if (highlighted && !settings.commentary && settings.PauseMs() > 0) {
@@ -13,13 +13,9 @@ void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
   }
 }
 
-void StepPause(ExecutionContext& cx) {
-  const Settings& settings = cx.session.settings;
-  if (settings.commentary && settings.PauseMs() > 0) cx.screen.Delay(settings.PauseMs());
-}
-
-void RefreshCell(ExecutionContext& cx, MachineWord a, int colour) {
-  if (IsValidAddress(a)) cx.screen.RefreshCell(a, colour);
+void PauseForStep(ExecutionContext& cx) {
+  const int ms = cx.session.settings.PauseMs();
+  if (ms > 0) cx.screen.Delay(ms);
 }
 
 void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
@@ -29,8 +25,7 @@ void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
   AppendInt(line, v);
 }
 
-void ShowCommentary(ExecutionContext& cx) {
-  if (!cx.session.settings.commentary) return;
+void ShowCommentaryPopup(ExecutionContext& cx) {
   const std::string instruction =
       InstructionText(cx.machine, cx.session.source, cx.machine.pc - 1);
   cx.session.lastKey = cx.screen.ShowCommentary(instruction, cx.machine.commentText);

@@ -1,20 +1,37 @@
 #pragma once
 // How an executed instruction becomes visible: register boxes with their pause,
 // the pause of commentary mode, the listing lines of changed cells, the popup.
+// The checks are inline so that a step on a screen that shows nothing costs nothing.
 
 #include "machine/execution_context.h"
 
 namespace varpu {
 
+void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted);
+void PauseForStep(ExecutionContext& cx);
+void ShowCommentaryPopup(ExecutionContext& cx);
+
 // Draws box r; a highlighted box pauses when commentary is off (the screen only draws).
-void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted);
+inline void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
+  if (cx.showsSteps) DrawShownRegisterBox(cx, r, highlighted);
+}
+
 // Pauses only in commentary mode, where the highlighted box did not.
-void StepPause(ExecutionContext& cx);
+inline void StepPause(ExecutionContext& cx) {
+  if (cx.showsSteps && cx.session.settings.commentary) PauseForStep(cx);
+}
+
 // Redraws the listing line of a; addresses outside memory have no line.
-void RefreshCell(ExecutionContext& cx, MachineWord a, int colour);
+inline void RefreshCell(ExecutionContext& cx, MachineWord a, int colour) {
+  if (cx.showsSteps && IsValidAddress(a)) cx.screen.RefreshCell(a, colour);
+}
+
 // The listing text of cell a becomes the decimal text of v.
 void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v);
+
 // Commentary mode only: the popup with the current instruction; key into lastKey.
-void ShowCommentary(ExecutionContext& cx);
+inline void ShowCommentary(ExecutionContext& cx) {
+  if (cx.session.settings.commentary) ShowCommentaryPopup(cx);
+}
 
 }  // namespace varpu

@@ -16,7 +16,7 @@ void SetStartRegister(ExecutionContext& cx, int r, const char* name, MachineWord
   note += " alkuarvoksi ";
   AppendInt(note, value);
   note += '.';
-  CommentMessage(cx.session, cx.screen, note);
+  CommentMessage(cx.session, cx.ui, note);
   cx.R(r) = value;
   DrawRegisterBox(cx, r, false);
 }
@@ -34,7 +34,7 @@ void StartRun(ExecutionContext& cx) {
 }
 
 void DrawCodeLine(ExecutionContext& cx, MachineWord line, bool inverted) {
-  if (IsValidAddress(line)) cx.screen.DrawCodeLine(line, inverted);
+  if (cx.showsSteps && IsValidAddress(line)) cx.screen.DrawCodeLine(line, inverted);
 }
 
 bool Within(LineRange range, MachineWord line) { return range.first <= line && line <= range.last; }
@@ -80,14 +80,16 @@ void PollKeys(ExecutionContext& cx) {
 // One pass of the run loop: the code window, the instruction, the waits and keys.
 void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
   Machine& m = cx.machine;
-  DrawCodeLine(cx, previousPc, false);
-  if (Within(cx.screen.CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
+  if (cx.showsSteps) {
+    DrawCodeLine(cx, previousPc, false);
+    if (Within(cx.screen.CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
+  }
   previousPc = m.pc;
   cx.screen.BeforeInstruction();
-  ExecuteInstruction(cx.session, cx.screen);
+  ExecuteStep(cx);
   cx.screen.AfterInstruction();
   if (cx.session.settings.lineByLine) WaitLineByLine(cx);
-  FollowWithCodeWindow(cx);
+  if (cx.showsSteps) FollowWithCodeWindow(cx);
   const MachineWord sp = cx.R(kStackPointer);
   if (sp > m.stackHighWater && sp <= kLastAddress) m.stackHighWater = sp;
   PollKeys(cx);

@@ -19,14 +19,14 @@ MachineWord ReadNumberIntoLastKey(ExecutionContext& cx) {
 // memory[FP - offset], the parameter cell, which must lie in memory.
 bool Parameter(ExecutionContext& cx, int offset, MachineWord& value) {
   const MachineWord a = WrapSub(cx.FP(), offset);
-  if (!CheckAddress(cx.session, cx.screen, a)) return false;
+  if (!CheckAddress(cx.session, cx.ui, a)) return false;
   value = cx.machine.memory[static_cast<std::size_t>(a)];
   return true;
 }
 
 // A parameter that is itself the address of a cell to write.
 bool TargetParameter(ExecutionContext& cx, int offset, MachineWord& target) {
-  return Parameter(cx, offset, target) && CheckAddress(cx.session, cx.screen, target);
+  return Parameter(cx, offset, target) && CheckAddress(cx.session, cx.ui, target);
 }
 
 void Read(ExecutionContext& cx) {
@@ -83,7 +83,7 @@ void PerformService(ExecutionContext& cx) {
       return;
     }
     default:
-      RaiseException(cx.session, cx.screen, "Tuntematon palvelupyynt\x94");
+      RaiseException(cx.session, cx.ui, "Tuntematon palvelupyynt\x94");
       return;
   }
 }

@@ -28,7 +28,7 @@ void Pop(ExecutionContext& cx) {
   const int fr = cx.fr();
   const int target = cx.machine.decoded.indexReg;
   MachineWord& sp = cx.R(fr);
-  if (!CheckAddress(cx.session, cx.screen, sp)) return;
+  if (!CheckAddress(cx.session, cx.ui, sp)) return;
   const MachineWord top = sp;
   DrawRegisterBox(cx, target, true);
   cx.R(target) = Cell(cx, top);
@@ -62,7 +62,7 @@ void PopRegisters(ExecutionContext& cx) {
   const int fr = cx.fr();
   MachineWord& sp = cx.R(fr);
   for (int i = kStackPointer; i >= 0; --i) {
-    if (!CheckAddress(cx.session, cx.screen, sp)) return;
+    if (!CheckAddress(cx.session, cx.ui, sp)) return;
     DrawRegisterBox(cx, i, true);
     cx.R(i) = Cell(cx, sp);
     StepPause(cx);

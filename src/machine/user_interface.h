@@ -70,6 +70,10 @@ class MachineScreen : public virtual UserInterface {
   // False lets the core skip building the commentary sentence when commentary mode
   // is off and nothing else (a trace) reads it.
   virtual bool WantsCommentText() const { return true; }
+  // False for a screen that draws nothing of a step (batch mode): the core then
+  // skips the register boxes, pauses, listing lines and code-window following,
+  // which keeps a batch step free of calls that do nothing.
+  virtual bool ShowsSteps() const { return true; }
 };
 
 }  // namespace varpu

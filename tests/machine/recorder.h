@@ -23,6 +23,7 @@ class Recorder : public MachineScreen {
   std::deque<NumberEntry> numbers;     // what the number-entry box returns (default 0, Enter)
   bool rightButtonHeld = false;
   bool commentWanted = true;
+  bool showsSteps = true;
   LineRange window{0, 19};
   ClockReading clock{2026, 12, 22, 13, 5, 9};
   int steps = 0;
@@ -85,6 +86,7 @@ class Recorder : public MachineScreen {
   void DrawStatusLine() override { Note("status"); }
   void BeforeInstruction() override { ++steps; }
   bool WantsCommentText() const override { return commentWanted; }
+  bool ShowsSteps() const override { return showsSteps; }
 
   // The calls whose text starts with prefix, in order.
   std::vector<std::string> Only(const std::string& prefix) const {

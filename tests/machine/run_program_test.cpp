@@ -166,6 +166,32 @@ TEST_F(RunTest, StackHighWaterFollowsSpWithinMemory) {
   EXPECT_EQ(m.stackHighWater, 511);
 }
 
+// A screen that shows nothing of a step gets the same run without any drawing.
+TEST_F(RunTest, ScreenWithoutStepDisplayGetsTheSameRunWithoutDrawing) {
+  const auto runOnce = [&](bool shows) {
+    Fresh();
+    screen = Recorder{};
+    screen.showsSteps = shows;
+    session.settings.speed = 0;
+    // PUSH SP,=3; CALL SP,5; OUT R1; SVC SP,=HALT; -; sub: LOAD R1,=9; EXIT SP,1
+    Program({Op(PUSH, 6, 0, 0, 3), Op(CALL, 6, 0, 0, 5), Op(OUT, 1), kHalt, 0,
+             Op(LOAD, 1, 0, 0, 9), Op(EXIT, 6, 0, 0, 1)});
+    Run();
+    return m.memory;
+  };
+  const MemoryImage shown = runOnce(true);
+  const Calls shownOutput = screen.Only("out");
+  EXPECT_GT(screen.Count("box"), 0);
+  const MemoryImage quiet = runOnce(false);
+  EXPECT_EQ(quiet, shown);
+  EXPECT_EQ(screen.Only("out"), shownOutput);
+  EXPECT_EQ(shownOutput, Calls{"out 9"});
+  for (const char* visual : {"box", "delay", "cell", "line", "page"}) {
+    EXPECT_EQ(screen.Count(visual), 0) << visual;
+  }
+  EXPECT_EQ(screen.steps, 6);
+}
+
 TEST_F(RunTest, SecondRunStartsFromWhatTheFirstLeft) {
   // LOAD R1, X; ADD R1, =1; STORE R1, X; HALT; X DC 0
   Program({Op(LOAD, 1, 1, 0, 4), Op(ADD, 1, 0, 0, 1), Op(STORE, 1, 0, 0, 4), kHalt, 0}, 4);
