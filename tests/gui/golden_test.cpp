@@ -1,0 +1,161 @@
+// Runs every headless script in tests/scripts and compares each screenshot it takes
+// with the reviewed picture of the same name in tests/golden, as colour numbers and
+// palette. With VARPU_UPDATE_GOLDEN=1 the pictures are written instead, for review.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gui/png_image.h"
+
+namespace fs = std::filesystem;
+
+namespace varpu::test {
+namespace {
+
+fs::path SourceDir() { return fs::path(VARPU_SOURCE_DIR); }
+
+struct Script {
+  std::string name;           // file stem
+  std::vector<std::string> args;  // from "#! args:" lines
+  std::vector<std::string> shots;
+};
+
+Script ReadScript(const fs::path& path) {
+  Script script{path.stem().string(), {}, {}};
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("#! args:", 0) == 0) {
+      std::istringstream words(line.substr(8));
+      std::string word;
+      while (words >> word) script.args.push_back(word);
+    } else if (line.rfind("shot ", 0) == 0) {
+      script.shots.push_back(line.substr(5));
+    }
+  }
+  return script;
+}
+
+// Runs varpu in `cwd`; returns its exit status, or -1 when it had to be killed.
+int RunVarpu(const fs::path& cwd, const std::vector<std::string>& args, int timeoutSeconds) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir(cwd.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    std::string binary = VARPU_BINARY;
+    argv.push_back(binary.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(binary.c_str(), argv.data());
+    _exit(127);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+fs::path PrepareWorkDir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "shots");
+  for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "gui" / "files")) {
+    fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
+  }
+  return dir;
+}
+
+std::vector<fs::path> AllScripts() {
+  std::vector<fs::path> scripts;
+  for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "scripts")) {
+    if (entry.path().extension() == ".script") scripts.push_back(entry.path());
+  }
+  std::sort(scripts.begin(), scripts.end());
+  return scripts;
+}
+
+// Runs one script and returns the directory holding its shots.
+fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::string& tag) {
+  const fs::path dir = PrepareWorkDir(script.name + tag);
+  std::vector<std::string> args = {"--headless", "--script", scriptPath.string(), "--shots",
+                                   (dir / "shots").string(), "--clock", "2026-05-04 13:05:09"};
+  args.insert(args.end(), script.args.begin(), script.args.end());
+  EXPECT_EQ(RunVarpu(dir, args, 120), 0) << script.name;
+  return dir / "shots";
+}
+
+std::string CompareImages(const PalettedImage& actual, const PalettedImage& golden) {
+  if (actual.width != golden.width || actual.height != golden.height) return "size differs";
+  if (actual.palette != golden.palette) return "palette differs";
+  std::size_t differing = 0, first = 0;
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+    if (actual.pixels[i] != golden.pixels[i]) {
+      if (differing++ == 0) first = i;
+    }
+  }
+  if (differing == 0) return "";
+  std::ostringstream out;
+  out << differing << " pixels differ, the first at (" << first % static_cast<std::size_t>(actual.width)
+      << ", " << first / static_cast<std::size_t>(actual.width) << ")";
+  return out.str();
+}
+
+class GoldenScript : public ::testing::TestWithParam<fs::path> {};
+
+TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
+  const Script script = ReadScript(GetParam());
+  const fs::path shots = RunScript(GetParam(), script, "");
+  const bool update = std::getenv("VARPU_UPDATE_GOLDEN") != nullptr;
+  for (const auto& shot : script.shots) {
+    const fs::path golden = SourceDir() / "tests" / "golden" / shot;
+    if (update) {
+      fs::copy_file(shots / shot, golden, fs::copy_options::overwrite_existing);
+      continue;
+    }
+    PalettedImage actual, expected;
+    std::string error;
+    ASSERT_TRUE(ReadPalettedPng((shots / shot).string(), actual, error)) << error;
+    ASSERT_TRUE(ReadPalettedPng(golden.string(), expected, error)) << error;
+    EXPECT_EQ(CompareImages(actual, expected), "") << shot << " (actual kept in " << shots << ")";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::ValuesIn(AllScripts()),
+                         [](const auto& info) { return info.param.stem().string(); });
+
+TEST(GoldenScripts, SameScriptGivesSamePictures) {
+  const auto scripts = AllScripts();
+  ASSERT_FALSE(scripts.empty());
+  const Script script = ReadScript(scripts.front());
+  const fs::path first = RunScript(scripts.front(), script, "-a");
+  const fs::path second = RunScript(scripts.front(), script, "-b");
+  for (const auto& shot : script.shots) {
+    PalettedImage a, b;
+    std::string error;
+    ASSERT_TRUE(ReadPalettedPng((first / shot).string(), a, error)) << error;
+    ASSERT_TRUE(ReadPalettedPng((second / shot).string(), b, error)) << error;
+    EXPECT_EQ(CompareImages(a, b), "") << shot;
+  }
+}
+
+}  // namespace
+}  // namespace varpu::test
