@@ -1,6 +1,7 @@
 #include "shell/main_program.h"
 
 #include <cctype>
+#include <memory>
 
 #include "assembler/assembler.h"
 #include "files/configuration.h"
@@ -112,8 +113,9 @@ class MainProgram {
 }  // namespace
 
 int RunMainProgram(platform::Platform& platform, const std::string& startFile) {
-  MainProgram program(platform);
-  return program.Run(startFile);
+  // The session's text and memory are large: keep them off the stack.
+  auto program = std::make_unique<MainProgram>(platform);
+  return program->Run(startFile);
 }
 
 }  // namespace varpu

@@ -16,11 +16,11 @@ unsigned char WaitKeyOrClick(platform::Platform& platform) {
   }
   unsigned char answer = 0;
   if (key) answer = platform.ReadKey();
-  if (platform.MouseButtonIs(1)) {
-    answer = kEnter;
-  } else if (platform.MouseButtonIs(2)) {
-    answer = kEsc;
-  }
+  if (platform.MouseButtonIs(1)) return kEnter;
+  if (platform.MouseButtonIs(2)) return kEsc;
+  // A click released before this second look still answers as the click it was.
+  if (!key && left) return kEnter;
+  if (!key && right) return kEsc;
   return answer;
 }
 

@@ -1,0 +1,91 @@
+// The main program from start-up to its end, driven by scripted keys.
+
+#include "machine/word.h"
+#include "shell/main_program.h"
+#include "shell/scripted_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace varpu::test {
+namespace {
+
+// Notes whether a probe pixel ever showed the colour while the program polled.
+class WatchingBackend : public ScriptedBackend {
+ public:
+  int probeX = 0, probeY = 0, colour = -1;
+  bool seen = false;
+  void Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
+    if (screen.GetPixel(probeX, probeY) == colour) seen = true;
+    ScriptedBackend::Poll(input, screen, visible);
+  }
+};
+
+int RunProgramOn(ScriptedBackend& backend, const std::string& startFile = "") {
+  auto platform = std::make_unique<platform::Platform>(backend);
+  return RunMainProgram(*platform, startFile);
+}
+
+TEST(MainProgram, QuitsOnLopetusOrL) {
+  for (const char* keys : {"L", "l"}) {
+    ScriptedBackend backend;
+    backend.Type(keys);
+    EXPECT_EQ(RunProgramOn(backend), 0);
+    EXPECT_TRUE(backend.UsedUp());
+  }
+  ScriptedBackend backend;  // the Lopetus item, three steps right of Simulointi
+  backend.Scan(kScanRight);
+  backend.Scan(kScanRight);
+  backend.Scan(kScanRight);
+  backend.Key(kEnter);
+  EXPECT_EQ(RunProgramOn(backend), 0);
+  EXPECT_TRUE(backend.UsedUp());
+}
+
+TEST(MainProgram, RunBeforeTranslationRefusesAndAnLAnswerQuits) {
+  WatchingBackend backend;
+  backend.probeX = 320;  // inside the red "Käännä ensin." box
+  backend.probeY = 270;
+  backend.colour = 4;
+  backend.Type("S");
+  backend.Scan(kScanDown);
+  backend.Scan(kScanDown);
+  backend.Key(kEnter);  // "Suorita koodi"
+  backend.Key('l');     // answers the box, and so ends the program
+  EXPECT_EQ(RunProgramOn(backend), 0);
+  EXPECT_TRUE(backend.seen);
+  EXPECT_TRUE(backend.UsedUp());
+}
+
+TEST(MainProgram, StartFileThatCannotBeOpenedIsReported) {
+  WatchingBackend backend;
+  backend.probeX = 320;
+  backend.probeY = 270;
+  backend.colour = 4;
+  backend.Key('L');
+  EXPECT_EQ(RunProgramOn(backend, "/nonexistent/NOFILE.ASM"), 0);
+  EXPECT_TRUE(backend.seen);
+}
+
+TEST(MainProgram, SettingsKeysAndMenusRunToTheEnd) {
+  ScriptedBackend backend;
+  backend.Type("KR05");
+  backend.Type("A");  // Asetukset, its first item, "Päälle", then cancel the next
+  backend.Key(kEnter);
+  backend.Key(kEnter);
+  backend.Type("A");
+  backend.Key(kEsc);
+  backend.Type("S");  // "Nollaa muisti"
+  backend.Scan(kScanDown);
+  backend.Scan(kScanDown);
+  backend.Scan(kScanDown);
+  backend.Key(kEnter);
+  backend.Scan(kScanPgDn);  // nothing is loaded: the scroll keys do nothing
+  backend.Type("L");
+  EXPECT_EQ(RunProgramOn(backend), 0);
+  EXPECT_TRUE(backend.UsedUp());
+}
+
+}  // namespace
+}  // namespace varpu::test

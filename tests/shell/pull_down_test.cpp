@@ -1,0 +1,89 @@
+// Pull-down menus: moving the highlight, choosing, cancelling, and the mouse.
+
+#include "shell/menus.h"
+#include "shell/pull_down.h"
+#include "shell/shell_fixture.h"
+
+namespace varpu::test {
+namespace {
+
+class PullDownTest : public ShellTest {
+ protected:
+  PullDownMenu& speed() { return shell_->menus.speed; }  // five items, remembers 5
+};
+
+TEST_F(PullDownTest, ArrowsWrapAroundAndEnterChooses) {
+  backend_.Scan(kScanDown);  // from the last item to the first
+  backend_.Key(kEnter);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 1);
+  EXPECT_EQ(speed().selected, 1);
+  backend_.Scan(kScanUp);  // from the first item to the last
+  backend_.Key(kEnter);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 5);
+  EXPECT_EQ(shell_->session.lastKey, kEnter);
+}
+
+TEST_F(PullDownTest, LettersWithTheArrowsCodesMoveTooAndOthersAreIgnored) {
+  backend_.Type("PPxH\r");  // down, down, nothing, up: from 5 to 1, 2, then 1
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 1);
+}
+
+TEST_F(PullDownTest, EscCancelsAndKeepsTheRememberedItem) {
+  backend_.Scan(kScanDown);
+  backend_.Key(kEsc);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 0);
+  EXPECT_EQ(speed().selected, 5);
+  EXPECT_EQ(shell_->session.lastKey, kEsc);
+}
+
+TEST_F(PullDownTest, MenuRestoresTheScreenAndKeepsItsTextsPadded) {
+  PaintPattern();
+  const auto before = Page();
+  backend_.Key(kEsc);
+  RunPullDown(*shell_, shell_->menus.simulation);
+  EXPECT_EQ(Page(), before);
+  // Padded to the widest text, " Talleta numeerisena " of 21 characters.
+  EXPECT_EQ(shell_->menus.simulation.Item(1), "    Lataa ohjelma    ");
+  EXPECT_EQ(shell_->menus.simulation.title, "  K\x84\x84nn\x94s/Suoritus   ");
+}
+
+TEST_F(PullDownTest, ReleasingTheButtonOnAnItemChoosesIt) {
+  const auto g = MeasurePullDown(speed());
+  const int itemTwoY = g.itemsTop + 12 + 6;
+  backend_.Mouse(g.x + 20, itemTwoY, 1, 10);
+  backend_.Mouse(g.x + 20, itemTwoY, 0, 1);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 2);
+  EXPECT_EQ(speed().selected, 2);
+}
+
+TEST_F(PullDownTest, ReleasingOutsideOrARightClickCancels) {
+  const auto g = MeasurePullDown(speed());
+  backend_.Mouse(g.x2 + 40, g.itemsTop + 6, 1, 10);
+  backend_.Mouse(g.x2 + 40, g.itemsTop + 6, 0, 1);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 0);
+  backend_.Mouse(g.x + 20, g.itemsTop + 6, 2, 10);
+  backend_.Mouse(g.x + 20, g.itemsTop + 6, 0, 1);
+  EXPECT_EQ(RunPullDown(*shell_, speed()), 0);
+  EXPECT_EQ(speed().selected, 5);
+}
+
+TEST(CentreMenuText, PadsBothSidesAndKeepsFortyCharacters) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* padded;
+  } cases[] = {{"Pois", 8, "  Pois  "}, {"Pois", 9, "  Pois   "}, {"abc", 3, "abc"},
+               {"abcdef", 4, "abcdef"},  {"", 3, "   "}};
+  for (const auto& c : cases) {
+    std::string text = c.text;
+    CentreMenuText(text, c.width);
+    EXPECT_EQ(text, c.padded) << c.text << " to " << c.width;
+  }
+  std::string wide = "x";
+  CentreMenuText(wide, 60);
+  EXPECT_EQ(wide.size(), 40u);
+  EXPECT_EQ(wide.find('x'), 29u);
+}
+
+}  // namespace
+}  // namespace varpu::test

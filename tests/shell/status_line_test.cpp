@@ -1,0 +1,42 @@
+// The status strip and the Asetukset texts that follow the settings.
+
+#include "shell/shell_fixture.h"
+#include "shell/status_line.h"
+
+namespace varpu::test {
+namespace {
+
+class StatusLineTest : public ShellTest {
+ protected:
+  // Whether any pixel of the strip's text row between x1 and x2 has the colour.
+  bool InkBetween(int x1, int x2, int colour) {
+    for (int y = 339; y < 347; ++y)
+      for (int x = x1; x < x2; ++x)
+        if (screen().GetPixel(x, y) == colour) return true;
+    return false;
+  }
+};
+
+TEST_F(StatusLineTest, ShowsSpeedAndOnlyTheModesThatAreOn) {
+  auto& settings = shell_->settings();
+  DrawStatusLine(*shell_);
+  EXPECT_TRUE(InkBetween(330, 394, settings.menuColor));   // "Nopeus 9"
+  EXPECT_FALSE(InkBetween(402, 630, settings.menuColor));  // no modes
+  EXPECT_EQ(shell_->menus.settings.Item(1), " EI Riveitt\x84in    ");
+  EXPECT_EQ(shell_->menus.settings.Item(2), " EI Kommentointi  ");
+  EXPECT_EQ(shell_->menus.settings.Item(3), "Suoritusnopeus 9");
+
+  settings.lineByLine = true;
+  settings.commentary = true;
+  settings.speed = 0;
+  DrawStatusLine(*shell_);
+  EXPECT_TRUE(InkBetween(402, 482, settings.menuColor));  // "Riveittäin"
+  EXPECT_TRUE(InkBetween(492, 564, settings.menuColor));  // "Kommentit"
+  EXPECT_EQ(shell_->menus.settings.Item(1), " ON Riveitt\x84in    ");
+  EXPECT_EQ(shell_->menus.settings.Item(2), " ON Kommentointi  ");
+  EXPECT_EQ(shell_->menus.settings.Item(3), "Suoritusnopeus 0");
+  EXPECT_EQ(shell_->menus.speed.selected, 5);  // the submenu keeps its own item
+}
+
+}  // namespace
+}  // namespace varpu::test
