@@ -1,0 +1,82 @@
+#include "platform/headless_script.h"
+
+#include <gtest/gtest.h>
+
+namespace varpu::platform {
+namespace {
+
+using Kind = ScriptAction::Kind;
+
+TEST(HeadlessScript, GoodLines) {
+  struct Case {
+    const char* line;
+    Kind kind;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"key S", Kind::Keys, "S"},
+      {"key 5", Kind::Keys, "5"},
+      {"key \xC3\xA4", Kind::Keys, "\x84"},  // ä
+      {"key #", Kind::Keys, "#"},
+      {"key Enter", Kind::Keys, "\r"},
+      {"key Esc", Kind::Keys, "\x1B"},
+      {"key Space", Kind::Keys, " "},
+      {"key Backspace", Kind::Keys, "\b"},
+      {"key Up", Kind::Keys, std::string("\0\x48", 2)},
+      {"key PgDn", Kind::Keys, std::string("\0\x51", 2)},
+      {"key Del", Kind::Keys, std::string("\0\x53", 2)},
+      {"key F10", Kind::Keys, std::string("\0\x44", 2)},
+      {"key L   # quit", Kind::Keys, "L"},
+      {"type 12 -3", Kind::Keys, "12 -3"},
+      {"type  K\xC3\xA4\xC3\xA4nn\xC3\xA4 # not a comment", Kind::Keys, " K\x84\x84nn\x84 # not a comment"},
+      {"   wait 250", Kind::Wait, ""},
+      {"mouse 639 349", Kind::Mouse, ""},
+      {"click 10 20", Kind::Click, ""},
+      {"click 10 20 right", Kind::Click, ""},
+      {"down left", Kind::Down, ""},
+      {"up right", Kind::Up, ""},
+      {"shot menus-1.png\r", Kind::Shot, ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<ScriptAction> actions;
+    std::string error;
+    ASSERT_TRUE(ParseScript(c.line, actions, error)) << c.line << ": " << error;
+    ASSERT_EQ(actions.size(), 1u) << c.line;
+    EXPECT_EQ(actions[0].kind, c.kind) << c.line;
+    EXPECT_EQ(actions[0].keys, c.keys) << c.line;
+  }
+}
+
+TEST(HeadlessScript, FieldsCommentsAndLineNumbers) {
+  std::vector<ScriptAction> actions;
+  std::string error;
+  ASSERT_TRUE(ParseScript("# a comment\n\n  \nclick 5 6 right\nwait 40\nshot a.png\n", actions, error)) << error;
+  ASSERT_EQ(actions.size(), 3u);
+  EXPECT_EQ(actions[0].line, 4);
+  EXPECT_EQ(actions[0].x, 5);
+  EXPECT_EQ(actions[0].y, 6);
+  EXPECT_EQ(actions[0].button, 2);
+  EXPECT_EQ(actions[1].ms, 40);
+  EXPECT_EQ(actions[2].name, "a.png");
+}
+
+TEST(HeadlessScript, BadLinesNameTheirNumber) {
+  const char* bad[] = {
+      "jump 1",          "key",           "key Enterr",      "key ab",        "key \xE2\x82\xAC",
+      "key \xC3",        "type",          "type ",           "type \xFF",     "mouse 1",
+      "mouse 640 0",     "mouse 0 350",   "mouse -1 0",      "mouse x y",     "click 1 2 middle",
+      "click 1 2 3 4",   "down",          "down middle",     "up left right", "wait",
+      "wait -5",         "wait 1.5",      "shot",            "shot a.gif",    "shot ../a.png",
+      "shot dir/a.png",  "shot .png",     "shot a.png b.png",
+  };
+  for (const char* line : bad) {
+    std::vector<ScriptAction> actions;
+    std::string error;
+    EXPECT_FALSE(ParseScript(std::string("key A\n# fine\n") + line + "\nkey B\n", actions, error)) << line;
+    EXPECT_EQ(error.rfind("script line 3: ", 0), 0u) << line << " -> " << error;
+    EXPECT_TRUE(actions.empty()) << line;
+  }
+}
+
+}  // namespace
+}  // namespace varpu::platform

@@ -1,0 +1,128 @@
+#include "platform/platform.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+namespace varpu::platform {
+namespace {
+
+// Hands out one queued input state per poll and notes what the platform asks of it.
+class RecordingBackend : public Backend {
+ public:
+  std::deque<std::string> keysPerPoll;  // bytes added to the buffer at each poll
+  std::deque<int> buttonsPerPoll;
+  int polls = 0, idles = 0, warps = 0, warpX = -1, warpY = -1, delayed = 0;
+
+  void Poll(InputState& input, const Screen&, bool) override {
+    ++polls;
+    if (!keysPerPoll.empty()) {
+      for (char c : keysPerPoll.front()) input.keys.push_back(static_cast<unsigned char>(c));
+      keysPerPoll.pop_front();
+    }
+    if (!buttonsPerPoll.empty()) {
+      input.mouse.buttons = buttonsPerPoll.front();
+      buttonsPerPoll.pop_front();
+    }
+  }
+  void Idle() override { ++idles; }
+  void Delay(int ms, InputState&, const Screen&, bool) override { delayed += ms; }
+  std::uint64_t Milliseconds() override { return 1234; }
+  void WarpPointer(int x, int y) override { ++warps, warpX = x, warpY = y; }
+};
+
+TEST(Platform, ReadKeyWaitsAndGivesZeroThenTheScanCode) {
+  RecordingBackend backend;
+  backend.keysPerPoll = {"", "", std::string("\0\x48", 2), "a"};
+  Platform platform(backend);
+  EXPECT_EQ(platform.ReadKey(), 0);
+  EXPECT_EQ(backend.polls, 3);  // waited through the empty polls
+  EXPECT_TRUE(platform.KeyPressed());
+  EXPECT_EQ(platform.ReadKey(), 72);
+  EXPECT_EQ(platform.ReadKey(), 'a');
+}
+
+TEST(Platform, FlushKeysDiscardsEverythingWaiting) {
+  RecordingBackend backend;
+  backend.keysPerPoll = {"abc", "de"};
+  Platform platform(backend);
+  ASSERT_TRUE(platform.KeyPressed());
+  platform.FlushKeys();  // polls once more, then empties the buffer
+  EXPECT_FALSE(platform.KeyPressed());
+}
+
+TEST(Platform, IdlesOnlyWhenAPollFindsNothingAndNothingWasDrawn) {
+  RecordingBackend backend;
+  Platform platform(backend);
+  platform.KeyPressed();
+  const int afterFirst = backend.idles;
+  platform.KeyPressed();  // nothing drawn since: idle
+  EXPECT_EQ(backend.idles, afterFirst + 1);
+  platform.screen().Bar(0, 0, 5, 5);
+  platform.MouseX();  // something was drawn: a busy program does not sleep
+  EXPECT_EQ(backend.idles, afterFirst + 1);
+  backend.keysPerPoll = {"x"};
+  platform.KeyPressed();  // a key came: no idling either
+  EXPECT_EQ(backend.idles, afterFirst + 1);
+}
+
+TEST(Platform, MouseCounterRule) {
+  RecordingBackend backend;
+  Platform platform(backend);
+  EXPECT_FALSE(platform.PointerVisible());  // hidden until first shown
+  platform.MouseCursor(true);
+  EXPECT_TRUE(platform.PointerVisible());
+  platform.MouseCursor(true);  // never above zero: one hide hides again
+  platform.MouseCursor(false);
+  EXPECT_FALSE(platform.PointerVisible());
+  platform.MouseCursor(false);
+  platform.MouseCursor(true);  // two hides need two shows
+  EXPECT_FALSE(platform.PointerVisible());
+  platform.MouseCursor(true);
+  EXPECT_TRUE(platform.PointerVisible());
+  platform.MouseReset();
+  EXPECT_FALSE(platform.PointerVisible());
+  EXPECT_EQ(platform.MouseX(), 320);
+  EXPECT_EQ(platform.MouseY(), 175);
+}
+
+TEST(Platform, SetPosWarpsThePointerAndEachReadPollsAfresh) {
+  RecordingBackend backend;
+  Platform platform(backend);
+  platform.MouseSetPos(100, 6);
+  EXPECT_EQ(backend.warps, 1);
+  EXPECT_EQ(backend.warpX, 100);
+  EXPECT_EQ(backend.warpY, 6);
+  const int polls = backend.polls;
+  EXPECT_EQ(platform.MouseX(), 100);
+  EXPECT_EQ(platform.MouseY(), 6);
+  EXPECT_EQ(backend.polls, polls + 2);
+}
+
+TEST(Platform, ButtonTestsWantExactlyTheButtons) {
+  RecordingBackend backend;
+  backend.buttonsPerPoll = {0, 1, 2, 3, 3};
+  Platform platform(backend);
+  EXPECT_FALSE(platform.MouseButtonIs(1));  // no mouse activity: no button
+  EXPECT_TRUE(platform.MouseButtonIs(1));
+  EXPECT_TRUE(platform.MouseButtonIs(2));
+  EXPECT_FALSE(platform.MouseButtonIs(1));  // both down counts as neither
+  EXPECT_FALSE(platform.MouseButtonIs(2));
+}
+
+TEST(Platform, DelayAndClockGoThroughTheBackend) {
+  RecordingBackend backend;
+  Platform platform(backend);
+  platform.Delay(40);
+  platform.Delay(0);
+  EXPECT_EQ(backend.delayed, 40);
+  EXPECT_EQ(platform.Milliseconds(), 1234u);
+  platform.FixClock({1997, 2, 14, 12, 30, 5});
+  const WallClock now = platform.Now();
+  EXPECT_EQ(now.year, 1997);
+  EXPECT_EQ(now.seconds, 5);
+}
+
+}  // namespace
+}  // namespace varpu::platform
