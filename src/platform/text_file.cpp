@@ -86,12 +86,6 @@ class LineSplitter {
         if (b == kLf) { ++i; continue; }
       }
       if (Full()) { CheckMore(b); break; }
-      if (current_.size() >= rawLimit_) {
-        // The line is full: skip its tail in one search, not byte by byte.
-        i = NextSpecial(p, n, i);
-        if (i == n) break;
-        continue;
-      }
       ++i;
       if (b == kCtrlZ) { EndText(); break; }
       if (b == kCr || b == kLf) {
@@ -100,6 +94,11 @@ class LineSplitter {
         continue;
       }
       lineOpen_ = true;
+      if (current_.size() >= rawLimit_) {
+        // The line is full: skip its tail in one search, not byte by byte.
+        i = NextSpecial(p, n, i);
+        continue;
+      }
       if (current_.size() < rawLimit_) current_.push_back(static_cast<char>(b));
     }
     return i;
