@@ -70,6 +70,9 @@ class Platform {
   int MouseY();
   int MouseButtons();
   bool MouseButtonIs(int buttons);  // exactly these buttons down
+  // Where the pointer was at the last poll, without polling: for drawing routines
+  // that only ask whether the pointer is near what they draw.
+  MouseState MousePosition() const { return input_.mouse; }
   bool PointerVisible() const { return pointerCounter_ == 0; }
 
   // Time.

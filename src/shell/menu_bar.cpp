@@ -12,7 +12,7 @@ void DrawMenuBarItem(Shell& shell, int a, int fill, int ink) {
   auto& platform = shell.platform;
   auto& screen = platform.screen();
   const int left = 106 * a;
-  if (platform.MouseY() < 28) platform.MouseCursor(false);
+  if (platform.MousePosition().y < 28) platform.MouseCursor(false);
   screen.SetFillColor(fill);
   screen.SetColor(ink);
   screen.Bar(left + 2, 0, left + 108, 12);
@@ -58,7 +58,7 @@ int LegendButtonCode(Shell& shell, int x) {
 }
 
 int MouseCommand(Shell& shell) {
-  const auto mouse = shell.platform.MouseRead();
+  const auto mouse = shell.platform.MousePosition();  // as the button test saw it
   const int splitTop = 14 * shell.settings().splitRow;
   if (mouse.y < 30) {
     shell.menus.bar.current = std::min(mouse.x / 106, kMenuBarItems - 1);

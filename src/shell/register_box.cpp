@@ -15,7 +15,7 @@ void DrawRegisterBox(platform::Platform& platform, const Session& session, int r
   auto& screen = platform.screen();
   const int x = 325;
   const int y = 30 + 25 * r;
-  const auto mouse = platform.MouseRead();
+  const auto mouse = platform.MousePosition();
   if (mouse.x > 320 && mouse.x < 430 && mouse.y > y - 25 && mouse.y < y + 25)
     platform.MouseCursor(false);
 

@@ -35,7 +35,7 @@ void RedrawSymbols(platform::Platform& platform, const Settings& settings,
                    const SymbolTable& table) {
   auto& screen = platform.screen();
   DrawPanelFrame(screen, settings);
-  const auto mouse = platform.MouseRead();
+  const auto mouse = platform.MousePosition();
   if (mouse.x > 300 && mouse.y < 250) platform.MouseCursor(false);
   int row = 1;
   for (int slot = 0; slot < kSymbolSlots && row <= kShownRows; ++slot) {
