@@ -78,14 +78,23 @@ TEST_F(PopupTest, MessageWiderThanTheScreenDrawsAndRestoresWithinIt) {
   EXPECT_EQ(Page(), before);
 }
 
-TEST_F(PopupTest, CommentaryWiderThanTheScreenStaysOnIt) {
-  PaintPattern();
-  const auto before = Page();
-  backend_.Key(kEsc);
+TEST(CommentaryProbe, PopupWiderThanTheScreenStaysOnIt) {
+  ProbingBackend backend;
+  auto platform = std::make_unique<platform::Platform>(backend);
+  platform->screen().SetFillColor(3);
+  platform->screen().Bar(0, 0, platform::kMaxX, platform::kMaxY);
+  const auto before = platform->screen().GetImage(0, 0, platform::kMaxX, platform::kMaxY);
+  // Cut to 76 characters the texts are 608 pixels wide: the face spans x 6..632,
+  // its outline in the menu colour at x 6.
+  backend.probes = {{6, 300}, {630, 300}, {3, 300}};
+  backend.Key(kEsc);
+  const Settings settings;
   const std::string instruction(70, 'I');
   const std::string text = "   " + std::string(120, 'T');
-  EXPECT_EQ(ShowCommentaryPopup(*platform_, shell_->settings(), instruction, text), kEsc);
-  EXPECT_EQ(Page(), before);
+  EXPECT_EQ(ShowCommentaryPopup(*platform, settings, instruction, text), kEsc);
+  EXPECT_TRUE(backend.Saw({settings.menuColor, settings.panelColor, 3}));
+  const auto after = platform->screen().GetImage(0, 0, platform::kMaxX, platform::kMaxY);
+  EXPECT_EQ(after.pixels, before.pixels);
 }
 
 TEST_F(PopupTest, RestReminderRestoresTheScreenEveryTimeAndKeepsTheAnswer) {
