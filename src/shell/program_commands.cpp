@@ -19,9 +19,9 @@ void Report(Shell& shell, int fill, int ink, const std::string& text) {
   shell.session.lastKey = ShowMessageBox(shell.platform, fill, ink, text);
 }
 
-void DiscardTypedKeys(Shell& shell) {
-  while (shell.platform.KeyPressed()) shell.session.lastKey = shell.platform.ReadKey();
-}
+// Keys typed while the file was read are dropped. Only what has arrived is dropped:
+// reading keys until none is waiting would swallow a whole scripted type-ahead.
+void DiscardTypedKeys(Shell& shell) { shell.platform.FlushKeys(); }
 
 }  // namespace
 
