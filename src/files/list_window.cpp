@@ -40,11 +40,11 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
   if (i < w.first || i > w.last) return;
   const int row = i - w.first;
   SelectWindow(w);
-  if (platform_.MouseX() < 320) {
-    const int my = platform_.MouseY();
-    if (kRowHeight * (w.topRow + row - 2) < my && my < kRowHeight * (w.topRow + row + 2))
-      platform_.MouseCursor(false);
-  }
+  // Only asks where the pointer is, without polling: drawing takes no input.
+  const auto mouse = platform_.MousePosition();
+  if (mouse.x < 320 && kRowHeight * (w.topRow + row - 2) < mouse.y &&
+      mouse.y < kRowHeight * (w.topRow + row + 2))
+    platform_.MouseCursor(false);
   auto& screen = platform_.screen();
   const int y = kRowHeight * row;  // the viewport starts at the window's top row
   screen.SetFillColor(fill);

@@ -176,6 +176,29 @@ TEST_F(ListingTest, SplitBarCarriesItsLegend) {
   EXPECT_EQ(ColoursIn(screen, 0, 2, 14 * 10 + 1, 150, 14 * 10 + 11), Colours{15});
 }
 
+TEST_F(ListingTest, PointerNearALineIsHiddenAndShownAgainOnlyAfterTranslation) {
+  struct Case {
+    const char* name;
+    bool translated;
+    int x, y;
+    bool visibleAfter;
+  };
+  const Case cases[] = {
+      {"near, before translation", false, 100, 14 * 2 + 5, false},
+      {"near, after translation", true, 100, 14 * 2 + 5, true},
+      {"right half", false, 400, 14 * 2 + 5, true},
+      {"two rows away", false, 100, 14 * 4, true},
+  };
+  for (const auto& c : cases) {
+    Program(30, c.translated);
+    listing.WindowHome(listing.codeWindow);
+    while (!platform.PointerVisible()) platform.MouseCursor(true);
+    platform.MouseSetPos(c.x, c.y);
+    listing.DrawListLine(listing.codeWindow, 1, 3, 15);  // row 1, text row 2
+    EXPECT_EQ(platform.PointerVisible(), c.visibleAfter) << c.name;
+  }
+}
+
 TEST(ListingText, AddsTheAddressAfterTranslation) {
   SourceStore store;
   store.lines[7] = "LOAD R1, =5 ";
