@@ -15,9 +15,9 @@ namespace {
 
 int StatusAfterRun(const Session& session, const BatchEvents& events) {
   if (events.exceptionShown) return kExitException;
-  if (events.inputEnded || events.stepLimitReached) return kExitStopped;
+  // HALT on the very step the limit was reached still ends the program properly.
   if (session.machine.runStopped) return kExitHalted;
-  return kExitStopped;  // stopped before HALT for any other reason
+  return kExitStopped;  // the step limit, the input ran out, or another stop before HALT
 }
 
 // Writes the dump beside the program file and says so; false when it failed.

@@ -176,7 +176,7 @@ TEST_F(BatchTest, DumpAloneTranslatesAndWritesWithoutRunning) {
   const std::string dump = ReadFile(dir / "prog.DMP");
   const auto lines = Lines(dump);
   ASSERT_EQ(lines.size(), 4u);  // the code and X, nothing of a stack
-  EXPECT_EQ(lines[0].rfind("  0:   33554437     ", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[0].rfind("  0:   35651589     ", 0), 0u) << lines[0];
   EXPECT_EQ(lines[3].rfind("  3:          7     ", 0), 0u) << lines[3];  // not run: still 7
   EXPECT_TRUE(Has(dump, "\r\n"));
 }

@@ -32,7 +32,7 @@ std::string StartXvfb(std::unique_ptr<BackgroundProcess>& server) {
   if (::pipe(fds) != 0) return "";
   server = std::make_unique<BackgroundProcess>(
       std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                               "1024x768x24", "-nolisten", "tcp"},
+                               "1920x1200x24", "-nolisten", "tcp"},
       std::map<std::string, std::string>{}, "", fds[1]);
   ::close(fds[1]);
   std::string number;
@@ -109,8 +109,10 @@ TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
     const auto shot = RunCommand({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"}, "", "",
                                  env);
     ASSERT_EQ(shot.status, 0) << shot.err;
-    const auto image = XwdImage::Parse(ReadFile(shotPath));
-    ASSERT_TRUE(image) << "not a true-colour window dump";
+    std::string bytes = ReadFile(shotPath);
+    const std::size_t size = bytes.size();
+    const auto image = XwdImage::Parse(std::move(bytes));
+    ASSERT_TRUE(image) << "not a true-colour window dump of " << size << " bytes";
     menu = ScreenPixel(*image, *geometry, 4, 4);          // the menu bar's first item
     background = ScreenPixel(*image, *geometry, 60, 150);  // the listing area, emptied
     menuWhite = Near(menu, 255, 255, 255);

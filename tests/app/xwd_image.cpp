@@ -30,7 +30,8 @@ int Channel(std::uint32_t pixel, std::uint32_t mask) {
 std::optional<XwdImage> XwdImage::Parse(std::string bytes) {
   if (bytes.size() < kFieldCount * 4) return std::nullopt;
   auto field = [&bytes](int i) { return BigEndian(bytes, static_cast<std::size_t>(i) * 4); };
-  if (field(kVersion) != 7 || field(kFormat) != kZPixmap || field(kBitsPerPixel) != 32)
+  const std::uint32_t bits = field(kBitsPerPixel);
+  if (field(kVersion) != 7 || field(kFormat) != kZPixmap || (bits != 24 && bits != 32))
     return std::nullopt;
   XwdImage image;
   image.width_ = static_cast<int>(field(kWidth));
@@ -41,9 +42,15 @@ std::optional<XwdImage> XwdImage::Parse(std::string bytes) {
   image.greenMask_ = field(kGreenMask);
   image.blueMask_ = field(kBlueMask);
   image.dataOffset_ = field(kHeaderSize) + field(kColourCount) * kColourEntrySize;
+  // Depth 24 is stored in 3 or 4 bytes a pixel; the line length tells which
+  // (an X server may report 24 bits while it pads every pixel to 4 bytes).
+  if (image.width_ <= 0 || image.height_ <= 0) return std::nullopt;
+  image.bytesPerPixel_ = image.bytesPerLine_ / static_cast<std::uint32_t>(image.width_) >= 4 ? 4 : 3;
+  if (bits == 32 && image.bytesPerPixel_ != 4) return std::nullopt;
   const std::size_t needed =
       image.dataOffset_ + static_cast<std::size_t>(image.bytesPerLine_) * image.height_;
-  if (bytes.size() < needed || image.bytesPerLine_ < static_cast<std::uint32_t>(image.width_) * 4)
+  if (bytes.size() < needed ||
+      image.bytesPerLine_ < static_cast<std::uint32_t>(image.width_) * image.bytesPerPixel_)
     return std::nullopt;
   image.bytes_ = std::move(bytes);
   return image;
@@ -52,11 +59,12 @@ std::optional<XwdImage> XwdImage::Parse(std::string bytes) {
 Rgb8 XwdImage::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return {};
   const std::size_t at = dataOffset_ + static_cast<std::size_t>(y) * bytesPerLine_ +
-                         static_cast<std::size_t>(x) * 4;
+                         static_cast<std::size_t>(x) * bytesPerPixel_;
   std::uint32_t pixel = 0;
-  for (int i = 0; i < 4; ++i) {
+  const int n = static_cast<int>(bytesPerPixel_);
+  for (int i = 0; i < n; ++i) {
     const auto byte = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + i]));
-    pixel |= lsbFirst_ ? byte << (8 * i) : byte << (8 * (3 - i));
+    pixel |= lsbFirst_ ? byte << (8 * i) : byte << (8 * (n - 1 - i));
   }
   return {Channel(pixel, redMask_), Channel(pixel, greenMask_), Channel(pixel, blueMask_)};
 }

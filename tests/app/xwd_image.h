@@ -14,7 +14,7 @@ struct Rgb8 {
 
 class XwdImage {
  public:
-  // Null when the bytes are not a dump of a 24- or 32-bit true-colour screen.
+  // Null when the bytes are not a Z-pixmap dump of a 24- or 32-bit screen.
   static std::optional<XwdImage> Parse(std::string bytes);
 
   int width() const { return width_; }
@@ -26,6 +26,7 @@ class XwdImage {
   std::size_t dataOffset_ = 0;
   int width_ = 0, height_ = 0;
   std::uint32_t bytesPerLine_ = 0;
+  std::uint32_t bytesPerPixel_ = 4;
   bool lsbFirst_ = true;
   std::uint32_t redMask_ = 0, greenMask_ = 0, blueMask_ = 0;
 };
