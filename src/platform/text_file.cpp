@@ -198,6 +198,7 @@ std::string ErrnoReason(int err) {
     case EIO: return "luku- tai kirjoitusvirhe";
     case ENAMETOOLONG: return "nimi on liian pitk\x84";
     case ENOMEM: return "muisti ei riit\x84";
+    case EFBIG: return "tiedosto kasvaisi liian suureksi";
     default: return "virhe " + std::to_string(err);
   }
 }

@@ -3,8 +3,12 @@
 #include "files/dump.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 
@@ -101,6 +105,28 @@ TEST(WriteDump, FailureChangesNothingAndSaysWhy) {
   EXPECT_TRUE(std::filesystem::is_directory(dir / "d.DMP"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "full.DMP"));
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"d.DMP", "full.DMP"}));
+}
+
+// A write that fails half way (the file size limit stops it) must leave the old
+// dump as it was and no temporary behind. Run in a child so the limit stays there.
+TEST(WriteDump, FailedWriteKeepsTheOldDump) {
+  TempDir dir;
+  dir.Write("p.DMP", "old");
+  const pid_t pid = ::fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, 100};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const auto outcome = WriteDump(dir / "p.asm", ProgramOfLength(20), SourceStore{});
+    const bool reported = outcome.error.find("K\x84skydumppia ei voitu kirjoittaa") == 0;
+    ::_exit(!outcome.written && reported ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(ReadAll(dir / "p.DMP"), "old");
+  EXPECT_EQ(Entries(dir.path()), std::vector<std::string>{"p.DMP"});
 }
 
 TEST(WriteDump, ReadOnlyDirectoryKeepsTheOldDump) {
