@@ -191,7 +191,7 @@ std::string ErrnoReason(int err) {
     case ENOENT: case ENOTDIR: return "tiedostoa ei l\x94ydy";
     case EACCES: case EPERM: return "k\x84ytt\x94oikeus puuttuu";
     case EISDIR: return "se on hakemisto";
-    case ELOOP: return "symbolisten linkkien kieroutuma";
+    case ELOOP: return "symbolisten linkkien silmukka";
     case ENOSPC: return "levy on t\x84ynn\x84";
     case EDQUOT: return "levykiinti\x94 on t\x84ynn\x84";
     case EROFS: return "levy on vain luettavissa";

@@ -137,7 +137,7 @@ TEST(TextFile, RefusesWhatIsNotARegularFile) {
       {dir / "fifo", "se ei ole tavallinen tiedosto"},  // would block if opened plainly
       {"/dev/zero", "se ei ole tavallinen tiedosto"},   // would never end
       {dir / "missing", "tiedostoa ei l\x94ydy"},
-      {dir / "loop", "symbolisten linkkien kieroutuma"},
+      {dir / "loop", "symbolisten linkkien silmukka"},
   };
   for (const auto& c : cases) {
     const auto read = ReadTextFile(c.path, 512, 39);
