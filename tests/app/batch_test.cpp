@@ -108,6 +108,20 @@ TEST_F(BatchTest, FailedTranslationReportsEveryLineAndExitsOne) {
   EXPECT_TRUE(Has(r.err, "KÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI."));
 }
 
+TEST_F(BatchTest, SymbolErrorOfTheSecondPassAlsoFailsTheTranslation) {
+  const auto r = RunVarpu({"--run", Program("  LOAD R1, PUUTTUU\n  OUT R1, =CRT\n"
+                                            "  SVC SP, =HALT\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(Has(r.err, "Rivi 0: Määrittelemätön tunnus: PUUTTUU"));
+}
+
+TEST_F(BatchTest, OneLineProgramIsTranslatedAsLoaded) {
+  const auto r = RunVarpu({"--run", Program("  SVC SP, =HALT\n")});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+}
+
 TEST_F(BatchTest, InputThatRunsOutStopsAfterThatInstructionWithStatusThree) {
   const auto r = RunVarpu({"--run", Program(kEchoTwo), "--input", "5"});
   EXPECT_EQ(r.status, 3);
