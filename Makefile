@@ -15,7 +15,7 @@ build: deps
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
-	cd examples && ../$(BUILD)/src/app/varpu
+	cd examples && $(abspath $(BUILD))/src/app/varpu
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
