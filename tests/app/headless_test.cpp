@@ -1,0 +1,38 @@
+// varpu --headless started from the command line: the script drives it to its end.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/varpu_process.h"
+
+namespace varpu::app_testing {
+namespace {
+
+TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
+  ScratchDir dir;
+  std::filesystem::create_directory(dir / "kuvat");
+  const std::string script = dir.Write("alku.script", "# start-up\nwait 3000\nshot alku.png\n");
+  const std::string program = dir.Write("P.ASM", "  SVC SP, =HALT\n");
+  const auto r = RunVarpu({"--headless", "--script", script, "--shots", dir / "kuvat",
+                           "--clock", "2024-05-17 13:05:09", program});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "");
+  const std::string png = ReadFile(dir / "kuvat/alku.png");
+  ASSERT_GE(png.size(), 8u);
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {
+  ScratchDir dir;
+  const std::string bad = dir.Write("bad.script", "key\nfly away\n");
+  for (const std::string& script : {dir / "missing.script", bad}) {
+    const auto r = RunVarpu({"--headless", "--script", script});
+    EXPECT_EQ(r.status, 1) << script;
+    EXPECT_NE(r.err.find("varpu: "), std::string::npos) << r.err;
+  }
+}
+
+}  // namespace
+}  // namespace varpu::app_testing
