@@ -82,16 +82,21 @@ TEST_F(RunTest, ClosingMessageOnlyAfterEsc) {
     unsigned char entryKey;   // ends a number entry
     unsigned char typed;      // waiting for the key poll (0: none)
     bool rightButton;
+    bool lineByLine;          // its wait after the instruction answers Enter
     int steps;
     bool closing;
   };
   const Case cases[] = {
-      {"exception closed with Enter", {Op(DIV, 1, 0, 0, 0)}, kEnter, kEnter, 0, false, 1, false},
-      {"exception closed with Esc", {Op(DIV, 1, 0, 0, 0)}, kEsc, kEnter, 0, false, 1, true},
-      {"Esc ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEsc, 0, false, 1, true},
-      {"Esc typed during the run", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, kEsc, false, 1, true},
-      {"right button held", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, 0, true, 1, true},
-      {"Enter ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEnter, 0, false, 2, false},
+      {"exception closed with Enter", {Op(DIV, 1, 0, 0, 0)}, kEnter, kEnter, 0, false, false, 1, false},
+      {"exception closed with Esc", {Op(DIV, 1, 0, 0, 0)}, kEsc, kEnter, 0, false, false, 1, true},
+      {"Esc ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEsc, 0, false, false, 1, true},
+      {"Esc typed during the run", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, kEsc, false, false, 1, true},
+      {"right button held", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, 0, true, false, 1, true},
+      {"Enter ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEnter, 0, false, false, 2, false},
+      {"line-by-line wait replaces the entry's Esc", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEsc, 0,
+       false, true, 2, false},
+      {"exception closed with Esc, then Enter in line-by-line", {Op(DIV, 1, 0, 0, 0)}, kEsc, kEnter, 0,
+       false, true, 1, false},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -101,6 +106,7 @@ TEST_F(RunTest, ClosingMessageOnlyAfterEsc) {
     screen.numbers.push_back({7, c.entryKey});
     if (c.typed != 0) screen.typed.push_back(c.typed);
     screen.rightButtonHeld = c.rightButton;
+    session.settings.lineByLine = c.lineByLine;
     Run();
     EXPECT_EQ(screen.steps, c.steps) << c.name;
     EXPECT_EQ(screen.calls.back() == kNotFinished, c.closing) << c.name;
