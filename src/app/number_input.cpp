@@ -26,13 +26,30 @@ std::optional<std::string> NumberInput::NextToken() {
   int c = NextChar();
   while (c != -1 && IsSeparator(c)) c = NextChar();
   if (c == -1) return std::nullopt;
-  std::string token;
+  std::string token;  // as typed, for the message; bounded
+  bool shown = true;
+  significant_.clear();
   while (c != -1 && !IsSeparator(c)) {
     if (token.size() < kLongestToken) token.push_back(static_cast<char>(c));
-    else tokenCut_ = true;
+    else shown = false;
+    KeepSignificant(static_cast<char>(c));
     c = NextChar();
   }
+  if (!shown) token += "...";
   return token;
+}
+
+// Leading zeros say nothing of the value, so a long run of them is dropped as it
+// comes; what is left must still fit the bound.
+void NumberInput::KeepSignificant(char c) {
+  const std::size_t signs =
+      !significant_.empty() && (significant_[0] == '-' || significant_[0] == '+') ? 1 : 0;
+  if (significant_.size() == signs + 1 && significant_.back() == '0' && c >= '0' && c <= '9') {
+    significant_.back() = c;
+    return;
+  }
+  if (significant_.size() < kLongestToken) significant_.push_back(c);
+  else tokenCut_ = true;
 }
 
 NumberRead NumberInput::Next() {
@@ -40,13 +57,13 @@ NumberRead NumberInput::Next() {
   tokenCut_ = false;
   const auto token = NextToken();
   if (!token) return read;
-  const auto value = tokenCut_ ? std::nullopt : ParseMachineWord(*token);
+  const auto value = tokenCut_ ? std::nullopt : ParseMachineWord(significant_);
   if (value) {
     read.status = NumberRead::Status::Number;
     read.value = *value;
   } else {
     read.status = NumberRead::Status::BadToken;
-    read.token = tokenCut_ ? *token + "..." : *token;
+    read.token = *token;
   }
   return read;
 }

@@ -28,11 +28,13 @@ class NumberInput {
  private:
   std::optional<std::string> NextToken();
   int NextChar();  // -1 at the end
+  void KeepSignificant(char c);
 
   std::string text_;
   std::size_t position_ = 0;
   std::istream* stream_ = nullptr;
-  bool tokenCut_ = false;  // the last token was longer than is kept
+  std::string significant_;  // the token without its leading zeros, bounded
+  bool tokenCut_ = false;    // the significant part was longer than is kept
 };
 
 // A decimal MachineWord with an optional sign, nothing else.

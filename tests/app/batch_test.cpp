@@ -69,6 +69,7 @@ TEST_F(BatchTest, NumbersComeFromInputOptionOrStandardInput) {
       {{}, "5 7\n\n0\n", "12\n"},
       {{}, "2147483647,-2147483647,+3\r\n0", "3\n"},
       {{"--input", "1,0"}, "99 0\n", "1\n"},  // --input wins over standard input
+      {{}, std::string(100, '0') + "12 -" + std::string(100, '0') + "2 0", "10\n"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--run", file};
@@ -132,11 +133,13 @@ TEST_F(BatchTest, InputThatRunsOutStopsAfterThatInstructionWithStatusThree) {
 
 TEST_F(BatchTest, BadInputTokenIsNamedAndStopsTheRun) {
   const std::string file = Program(kEchoTwo);
-  for (const std::string token : {"x7", "12abc", "2147483648", "--5", "1.5"}) {
+  const std::vector<std::string> tokens = {"x7", "12abc", "2147483648", "--5", "1.5", "+-5",
+                                           "-", "1" + std::string(70, '0')};
+  for (const std::string& token : tokens) {
     const auto r = RunVarpu({"--run", file}, "5 " + token + " 9\n");
     EXPECT_EQ(r.status, 3) << token;
     EXPECT_EQ(r.out, "5\n") << token;
-    EXPECT_TRUE(Has(r.err, "Virheellinen syöteluku: " + token)) << token;
+    EXPECT_TRUE(Has(r.err, "Virheellinen syöteluku: " + token.substr(0, 64))) << token;
   }
 }
 
