@@ -52,7 +52,7 @@ bool KeepsWaiting(unsigned char key) {
 
 void WaitLineByLine(ExecutionContext& cx) {
   do {
-    cx.session.lastKey = cx.screen.WaitKeyOrClick();
+    cx.session.lastKey = cx.ui.WaitKeyOrClick();
     cx.screen.CodeWindowKey(cx.session.lastKey);
   } while (KeepsWaiting(cx.session.lastKey));
 }
@@ -68,8 +68,8 @@ void FollowWithCodeWindow(ExecutionContext& cx) {
 
 void PollKeys(ExecutionContext& cx) {
   unsigned char& key = cx.session.lastKey;
-  if (cx.screen.KeyPressed()) key = cx.screen.ReadKey();
-  if (cx.screen.MouseButtonIs(2)) key = kEsc;
+  if (cx.ui.KeyPressed()) key = cx.ui.ReadKey();
+  if (cx.ui.MouseButtonIs(2)) key = kEsc;
   if (key >= '0' && key <= '9') {
     cx.session.settings.speed = key - '0';
     cx.screen.DrawStatusLine();
@@ -94,7 +94,7 @@ void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
   if (sp > m.stackHighWater && sp <= kLastAddress) m.stackHighWater = sp;
   PollKeys(cx);
   if (cx.session.settings.commentary && cx.session.lastKey != kEsc) {
-    cx.session.lastKey = cx.screen.WaitKeyOrClick();
+    cx.session.lastKey = cx.ui.WaitKeyOrClick();
   }
 }
 
