@@ -1,5 +1,8 @@
 // Text in font 0 (8 x 8 bitmap, scaled by whole pixels) and font 1 (stroked).
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "platform/font_data.h"
 #include "platform/screen.h"
@@ -21,6 +24,19 @@ const fonts::StrokeGlyph& StrokeGlyphFor(char c) {
   if (code < 32 || code > 127) code = '?';
   return fonts::kStrokeGlyphs[code - 32];
 }
+
+// For each glyph row byte, the 8 pixel bytes it covers (bit 7 is the leftmost
+// pixel, at the lowest address) as one word.
+constexpr std::array<std::uint64_t, 256> MakeRowMasks() {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    std::array<std::uint8_t, 8> bytes{};
+    for (unsigned b = 0; b < 8; ++b) bytes[b] = (bits & (0x80u >> b)) ? 0xFF : 0x00;
+    masks[bits] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return masks;
+}
+constexpr std::array<std::uint64_t, 256> kRowMasks = MakeRowMasks();
 
 double StrokeUnits(std::string_view text) {
   double units = 0;
@@ -46,16 +62,19 @@ void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text)
   const int n = textSize_;
   const int glyphSize = 8 * n;
   const bool rowsInside = y >= box.y1 && y + glyphSize - 1 <= box.y2;
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint64_t>(colour_);
   for (char c : text) {
     const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(c)];
     if (n == 1 && rowsInside && x >= box.x1 && x + 7 <= box.x2) {
-      // The common case: a whole glyph on screen, row masks written directly.
+      // The common case: a whole glyph on screen, each row merged as one 8-byte word.
       std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth + x;
       for (int r = 0; r < 8; ++r, row += kScreenWidth) {
-        const unsigned bits = glyph[r];
-        if (!bits) continue;
-        for (int b = 0; b < 8; ++b)
-          if (bits & (0x80u >> b)) row[b] = static_cast<std::uint8_t>(colour_);
+        const std::uint64_t mask = kRowMasks[glyph[r]];
+        if (!mask) continue;
+        std::uint64_t pixels;
+        std::memcpy(&pixels, row, sizeof pixels);
+        pixels = (pixels & ~mask) | (ink & mask);
+        std::memcpy(row, &pixels, sizeof pixels);
       }
     } else if (x + glyphSize - 1 >= box.x1 && x <= box.x2) {
       for (int r = 0; r < 8; ++r)
