@@ -64,13 +64,16 @@ std::vector<std::string> Words(std::string_view line) {
 // Empty when the line is good, else what is wrong with it.
 std::string ParseLine(std::string_view line, ScriptAction& action) {
   const auto words = Words(line);
+  if (words.empty()) return "unreadable line";
   const std::string& verb = words[0];
   const std::size_t args = words.size() - 1;
   using Kind = ScriptAction::Kind;
   if (verb == "type") {
     action.kind = Kind::Keys;
-    if (line.size() <= 5) return "type needs a text";
-    const std::string_view text = line.substr(line.find("type") + 5);
+    // The line starts with the verb (blanks before it are gone); one blank follows.
+    if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
+      return "type needs a text after one blank";
+    const std::string_view text = line.substr(5);
     return TextToKeys(text, action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
   }
   if (verb == "key") {
@@ -131,7 +134,7 @@ bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std:
     start = end + 1;
     ++number;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t");
+    const std::size_t first = line.find_first_not_of(" \t\v\f\r");
     if (first == std::string_view::npos || line[first] == '#') continue;
     ScriptAction action;
     action.line = number;
