@@ -67,7 +67,7 @@ TEST(HeadlessScript, BadLinesNameTheirNumber) {
       "mouse 640 0",     "mouse 0 350",   "mouse -1 0",      "mouse x y",     "click 1 2 middle",
       "click 1 2 3 4",   "down",          "down middle",     "up left right", "wait",
       "wait -5",         "wait 1.5",      "shot",            "shot a.gif",    "shot ../a.png",
-      "shot dir/a.png",  "shot .png",     "shot a.png b.png", "\v\vtype\v\f",
+      "shot dir/a.png",  "shot .png",     "shot a.png b.png", "\v\vtype",
   };
   for (const char* line : bad) {
     std::vector<ScriptAction> actions;
