@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "platform/screen.h"
 
 namespace varpu::platform {
 
@@ -61,61 +62,69 @@ std::vector<std::string> Words(std::string_view line) {
   return words;
 }
 
-// Empty when the line is good, else what is wrong with it.
+// Each parser below returns empty when its line is good, else what is wrong with it.
+using WordList = std::vector<std::string>;
+using Kind = ScriptAction::Kind;
+
+std::string ParseType(std::string_view line, ScriptAction& action) {
+  action.kind = Kind::Keys;
+  // The line starts with the verb (blanks before it are gone); one blank follows.
+  if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
+    return "type needs a text after one blank";
+  return TextToKeys(line.substr(5), action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
+}
+
+std::string ParseKey(const WordList& words, ScriptAction& action) {
+  action.kind = Kind::Keys;
+  if (words.size() != 2) return "key needs one key";
+  for (const auto& k : kNamedKeys) {
+    if (k.name != words[1]) continue;
+    if (k.extended) action.keys.push_back('\0');
+    action.keys.push_back(static_cast<char>(k.code));
+    return "";
+  }
+  std::string one;
+  if (!TextToKeys(words[1], one) || one.size() != 1) return "unknown key \"" + words[1] + "\"";
+  action.keys = one;
+  return "";
+}
+
+std::string ParsePointer(const WordList& words, ScriptAction& action) {
+  const std::string& verb = words[0];
+  if (verb == "down" || verb == "up") {
+    action.kind = verb == "down" ? Kind::Down : Kind::Up;
+    if (words.size() != 2 || !ParseButton(words[1], action.button)) return verb + " needs left or right";
+    return "";
+  }
+  action.kind = verb == "mouse" ? Kind::Mouse : Kind::Click;
+  const bool withButton = action.kind == Kind::Click && words.size() == 4;
+  if (words.size() != 3 && !withButton) return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
+  if (!ParseInt(words[1], 0, kMaxX, action.x) || !ParseInt(words[2], 0, kMaxY, action.y))
+    return "position outside 0..639, 0..349";
+  if (withButton && !ParseButton(words[3], action.button)) return "button must be left or right";
+  return "";
+}
+
+std::string ParseShot(const WordList& words, ScriptAction& action) {
+  action.kind = Kind::Shot;
+  if (words.size() != 2) return "shot needs a file name";
+  const std::string& n = action.name = words[1];
+  if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0) return "shot file name must end in .png";
+  if (n.find('/') != std::string::npos || n[0] == '.') return "shot file name must not name a directory";
+  return "";
+}
+
 std::string ParseLine(std::string_view line, ScriptAction& action) {
   const auto words = Words(line);
   if (words.empty()) return "unreadable line";
   const std::string& verb = words[0];
-  const std::size_t args = words.size() - 1;
-  using Kind = ScriptAction::Kind;
-  if (verb == "type") {
-    action.kind = Kind::Keys;
-    // The line starts with the verb (blanks before it are gone); one blank follows.
-    if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
-      return "type needs a text after one blank";
-    const std::string_view text = line.substr(5);
-    return TextToKeys(text, action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
-  }
-  if (verb == "key") {
-    action.kind = Kind::Keys;
-    if (args != 1) return "key needs one key";
-    for (const auto& k : kNamedKeys) {
-      if (k.name != words[1]) continue;
-      if (k.extended) action.keys.push_back('\0');
-      action.keys.push_back(static_cast<char>(k.code));
-      return "";
-    }
-    std::string one;
-    if (!TextToKeys(words[1], one) || one.size() != 1) return "unknown key \"" + words[1] + "\"";
-    action.keys = one;
-    return "";
-  }
-  if (verb == "mouse" || verb == "click") {
-    action.kind = verb == "mouse" ? Kind::Mouse : Kind::Click;
-    const bool withButton = action.kind == Kind::Click && args == 3;
-    if (args != 2 && !withButton) return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
-    if (!ParseInt(words[1], 0, 639, action.x) || !ParseInt(words[2], 0, 349, action.y))
-      return "position outside 0..639, 0..349";
-    if (withButton && !ParseButton(words[3], action.button)) return "button must be left or right";
-    return "";
-  }
-  if (verb == "down" || verb == "up") {
-    action.kind = verb == "down" ? Kind::Down : Kind::Up;
-    if (args != 1 || !ParseButton(words[1], action.button)) return verb + " needs left or right";
-    return "";
-  }
+  if (verb == "type") return ParseType(line, action);
+  if (verb == "key") return ParseKey(words, action);
+  if (verb == "mouse" || verb == "click" || verb == "down" || verb == "up") return ParsePointer(words, action);
+  if (verb == "shot") return ParseShot(words, action);
   if (verb == "wait") {
     action.kind = Kind::Wait;
-    if (args != 1 || !ParseInt(words[1], 0, 86'400'000, action.ms)) return "wait needs milliseconds";
-    return "";
-  }
-  if (verb == "shot") {
-    action.kind = Kind::Shot;
-    if (args != 1) return "shot needs a file name";
-    action.name = words[1];
-    const auto& n = action.name;
-    if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0) return "shot file name must end in .png";
-    if (n.find('/') != std::string::npos || n[0] == '.') return "shot file name must not name a directory";
+    if (words.size() != 2 || !ParseInt(words[1], 0, 86'400'000, action.ms)) return "wait needs milliseconds";
     return "";
   }
   return "unknown action \"" + verb + "\"";
