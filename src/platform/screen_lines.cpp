@@ -18,7 +18,8 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
     return;
   }
   if (dx == 0) {
-    for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) Span(box, x1 - half, x1 + half, y, colour_, xorMode);
+    const int top = std::max(std::min(y1, y2), box.y1), bottom = std::min(std::max(y1, y2), box.y2);
+    for (int y = top; y <= bottom; ++y) Span(box, x1 - half, x1 + half, y, colour_, xorMode);
     return;
   }
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
