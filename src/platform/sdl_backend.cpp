@@ -232,6 +232,18 @@ class SdlBackend : public Backend {
   int pendingRelease_ = 0, pressedThisPoll_ = 0;
 };
 
+// About 1280 x 960, but never larger than the display: the 4:3 size that fits
+// nine tenths of its usable area.
+SDL_Rect DefaultWindowSize() {
+  SDL_Rect size{0, 0, 1280, 960};
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    const SDL_Rect fit = Letterbox(usable.w * 9 / 10, usable.h * 9 / 10);
+    if (fit.w < size.w) size.w = std::max(fit.w, 320), size.h = size.w * 3 / 4;
+  }
+  return size;
+}
+
 const char* NoDisplayText() {
   return "varpu needs a graphical display for its window. Without one, use "
          "`varpu --run FILE` to run a program in batch mode, or "
@@ -256,7 +268,8 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  SDL_Window* window = SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 960,
+  const SDL_Rect size = DefaultWindowSize();
+  SDL_Window* window = SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
