@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "platform/backends.h"
+
+namespace varpu::platform {
+namespace {
+
+// Takes an environment variable away for one test and gives it back after.
+class UnsetVariable {
+ public:
+  explicit UnsetVariable(const char* name) : name_(name) {
+    if (const char* value = std::getenv(name)) saved_ = value;
+    ::unsetenv(name);
+  }
+  ~UnsetVariable() {
+    if (saved_) ::setenv(name_, saved_->c_str(), 1);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> saved_;
+};
+
+TEST(SdlBackend, WithoutADisplaySaysWhatToUseInstead) {
+  UnsetVariable display("DISPLAY"), wayland("WAYLAND_DISPLAY");
+  std::string error;
+  EXPECT_EQ(OpenSdlBackend(error), nullptr);
+  EXPECT_NE(error.find("display"), std::string::npos) << error;
+  EXPECT_NE(error.find("varpu --run"), std::string::npos) << error;
+  EXPECT_NE(error.find("varpu --headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace varpu::platform
