@@ -54,18 +54,32 @@ bool HeadlessBackend::Apply(const Step& step, InputState& input, const Screen& s
   return true;
 }
 
+// A line after a key takes effect only when the program looks at the keyboard
+// again: a program that has just read a key still has to act on it (close a box,
+// open a menu), and the mouse test that often follows the key read must not let a
+// screenshot in before that. Other lines follow at any poll, so that mouse lines
+// reach the loops that track a held button.
+bool HeadlessBackend::MayApplyNext(const InputState& input) const {
+  // Keys of later lines were not typed during what is being flushed.
+  if (!input.keys.empty() || input.reading == Reading::Flush) return false;
+  return input.reading == Reading::Keyboard || !afterKeys_;
+}
+
 void HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
   microseconds_ += kPollMicroseconds;
   if (holdPolls_ > 0) {
     --holdPolls_;
     return;
   }
-  while (input.keys.empty()) {
+  while (MayApplyNext(input)) {
     if (next_ >= steps_.size()) throw QuitRequested{};
     const Step& step = steps_[next_];
     const bool waiting = step.action.kind == ScriptAction::Kind::Wait;
     const bool goOn = Apply(step, input, screen);
-    if (!waiting || goOn) ++next_;
+    if (!waiting || goOn) {
+      ++next_;
+      afterKeys_ = step.action.kind == ScriptAction::Kind::Keys;
+    }
     if (!goOn) return;
   }
 }

@@ -39,6 +39,7 @@ class HeadlessBackend : public Backend {
   };
   // Applies the current step; true when the next one may follow in the same poll.
   bool Apply(const Step& step, InputState& input, const Screen& screen);
+  bool MayApplyNext(const InputState& input) const;
 
   std::vector<Step> steps_;
   std::size_t next_ = 0;
@@ -46,6 +47,7 @@ class HeadlessBackend : public Backend {
   std::uint64_t microseconds_ = 0;
   std::optional<std::uint64_t> waitStart_;
   int holdPolls_ = 0;
+  bool afterKeys_ = false;  // the line applied last gave keys
 };
 
 }  // namespace varpu::platform

@@ -6,29 +6,33 @@ namespace varpu::platform {
 
 Platform::Platform(Backend& backend) : backend_(backend) {}
 
-// One look at the backend. A poll that finds no key while nothing has been drawn
-// since the previous one means the program is only waiting: let the backend yield.
-void Platform::Poll() {
+// One look at the backend. The program only waits when it polls again and again
+// without drawing: then let the backend yield. A busy program looks at the keyboard
+// and then the mouse once between two drawings (a run at full speed does), so two
+// undrawn polls in a row are still work, not waiting.
+void Platform::Poll(Reading reading) {
+  input_.reading = reading;
   backend_.Poll(input_, screen_, PointerVisible());
   const std::uint64_t generation = screen_.Generation();
-  if (input_.keys.empty() && generation == lastGeneration_) backend_.Idle();
+  undrawnPolls_ = generation == lastGeneration_ ? undrawnPolls_ + 1 : 0;
   lastGeneration_ = generation;
+  if (input_.keys.empty() && undrawnPolls_ >= kPollsBeforeIdle) backend_.Idle();
 }
 
 bool Platform::KeyPressed() {
-  Poll();
+  Poll(Reading::Keyboard);
   return !input_.keys.empty();
 }
 
 unsigned char Platform::ReadKey() {
-  while (input_.keys.empty()) Poll();
+  while (input_.keys.empty()) Poll(Reading::Keyboard);
   const unsigned char key = input_.keys.front();
   input_.keys.pop_front();
   return key;
 }
 
 void Platform::FlushKeys() {
-  Poll();
+  Poll(Reading::Flush);
   input_.keys.clear();
 }
 
@@ -52,7 +56,7 @@ void Platform::MouseSetPos(int x, int y) {
 }
 
 MouseState Platform::MouseRead() {
-  Poll();
+  Poll(Reading::Mouse);
   return input_.mouse;
 }
 

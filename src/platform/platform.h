@@ -25,10 +25,14 @@ struct WallClock {
   int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
 };
 
+// What the program is looking at when it polls; Flush gathers keys only to drop them.
+enum class Reading { Keyboard, Mouse, Flush };
+
 // Input and presentation as a backend sees them.
 struct InputState {
   std::deque<unsigned char> keys;  // the keyboard buffer: characters, 0 + scan code
   MouseState mouse;
+  Reading reading = Reading::Keyboard;  // of the poll in progress
 };
 
 class Backend {
@@ -83,7 +87,7 @@ class Platform {
   void FixClock(const WallClock& clock) { fixedClock_ = clock; }
 
  private:
-  void Poll();
+  void Poll(Reading reading);
 
   Backend& backend_;
   Screen screen_;
@@ -91,6 +95,8 @@ class Platform {
   InputState input_;
   int pointerCounter_ = -1;  // hidden until first shown
   std::uint64_t lastGeneration_ = 0;
+  int undrawnPolls_ = 0;  // polls in a row with nothing drawn between them
+  static constexpr int kPollsBeforeIdle = 3;
   std::optional<WallClock> fixedClock_;
 };
 

@@ -168,3 +168,36 @@ TEST_F(HeadlessTest, BadScriptOrShotDirectoryIsReported) {
 
 }  // namespace
 }  // namespace varpu::platform
+
+namespace varpu::platform {
+namespace {
+
+// After a key, the program must look at the keyboard again before the next line
+// (a screenshot, say) takes effect: the mouse test that follows a key read inside a
+// wait must not let it in while the program has not yet acted on the key.
+TEST(HeadlessLines, LineAfterAKeyWaitsForTheNextKeyboardPoll) {
+  std::string error;
+  std::vector<ScriptAction> actions;
+  ASSERT_TRUE(ParseScript("key a\nmouse 5 7\n", actions, error)) << error;
+  HeadlessBackend backend(std::move(actions), ".");
+  Platform platform(backend);
+  EXPECT_EQ(platform.ReadKey(), 'a');
+  EXPECT_NE(platform.MouseRead().x, 5);  // a mouse poll right after the key: not yet
+  EXPECT_FALSE(platform.KeyPressed());   // the keyboard poll lets the line in
+  EXPECT_EQ(platform.MousePosition().x, 5);
+  EXPECT_EQ(platform.MousePosition().y, 7);
+}
+
+// Flushing what was typed during an operation drops no key the script gives later.
+TEST(HeadlessLines, FlushDropsNoLaterKey) {
+  std::string error;
+  std::vector<ScriptAction> actions;
+  ASSERT_TRUE(ParseScript("key s\n", actions, error)) << error;
+  HeadlessBackend backend(std::move(actions), ".");
+  Platform platform(backend);
+  platform.FlushKeys();
+  EXPECT_EQ(platform.ReadKey(), 's');
+}
+
+}  // namespace
+}  // namespace varpu::platform

@@ -52,19 +52,24 @@ TEST(Platform, FlushKeysDiscardsEverythingWaiting) {
   EXPECT_FALSE(platform.KeyPressed());
 }
 
-TEST(Platform, IdlesOnlyWhenAPollFindsNothingAndNothingWasDrawn) {
+TEST(Platform, IdlesOnlyWhenPollingAgainAndAgainWithoutDrawing) {
   RecordingBackend backend;
   Platform platform(backend);
-  platform.KeyPressed();
-  const int afterFirst = backend.idles;
-  platform.KeyPressed();  // nothing drawn since: idle
-  EXPECT_EQ(backend.idles, afterFirst + 1);
   platform.screen().Bar(0, 0, 5, 5);
-  platform.MouseX();  // something was drawn: a busy program does not sleep
-  EXPECT_EQ(backend.idles, afterFirst + 1);
+  // A busy step: drawing, then one look at the keys and one at the mouse.
+  for (int step = 0; step < 5; ++step) {
+    platform.screen().Bar(0, 0, 5, 5);
+    platform.KeyPressed();
+    platform.MouseX();
+  }
+  EXPECT_EQ(backend.idles, 0);
+  // Waiting: poll after poll with nothing drawn.
+  for (int poll = 0; poll < 5; ++poll) platform.KeyPressed();
+  EXPECT_GE(backend.idles, 3);
+  const int waiting = backend.idles;
   backend.keysPerPoll = {"x"};
-  platform.KeyPressed();  // a key came: no idling either
-  EXPECT_EQ(backend.idles, afterFirst + 1);
+  platform.KeyPressed();  // a key came: no idling
+  EXPECT_EQ(backend.idles, waiting);
 }
 
 TEST(Platform, MouseCounterRule) {
