@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -26,9 +27,12 @@ namespace {
 fs::path SourceDir() { return fs::path(VARPU_SOURCE_DIR); }
 
 struct Script {
-  std::string name;           // file stem
+  std::string name;               // file stem
   std::vector<std::string> args;  // from "#! args:" lines
   std::vector<std::string> shots;
+  // "#! own-binary": run a copy of varpu with its help files in a directory whose
+  // name depends only on the script, for pictures that show the program's directory.
+  bool ownBinary = false;
 };
 
 Script ReadScript(const fs::path& path) {
@@ -40,6 +44,8 @@ Script ReadScript(const fs::path& path) {
       std::istringstream words(line.substr(8));
       std::string word;
       while (words >> word) script.args.push_back(word);
+    } else if (line.rfind("#! own-binary", 0) == 0) {
+      script.ownBinary = true;
     } else if (line.rfind("shot ", 0) == 0) {
       script.shots.push_back(line.substr(5));
     }
@@ -48,17 +54,18 @@ Script ReadScript(const fs::path& path) {
 }
 
 // Runs varpu in `cwd`; returns its exit status, or -1 when it had to be killed.
-int RunVarpu(const fs::path& cwd, const std::vector<std::string>& args, int timeoutSeconds) {
+int RunVarpu(const std::string& binary, const fs::path& cwd, const std::vector<std::string>& args,
+             int timeoutSeconds) {
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir(cwd.c_str()) != 0) _exit(126);
     std::vector<char*> argv;
-    std::string binary = VARPU_BINARY;
-    argv.push_back(binary.data());
+    std::string program = binary;
+    argv.push_back(program.data());
     std::vector<std::string> copy = args;
     for (auto& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
-    execv(binary.c_str(), argv.data());
+    execv(program.c_str(), argv.data());
     _exit(127);
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeoutSeconds);
@@ -74,8 +81,9 @@ int RunVarpu(const fs::path& cwd, const std::vector<std::string>& args, int time
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path PrepareWorkDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
+fs::path PrepareWorkDir(const std::string& name, bool fixedPlace) {
+  const fs::path dir = fixedPlace ? fs::path("/tmp/varpu-golden") / name
+                                  : fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
   for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "gui" / "files")) {
@@ -95,11 +103,18 @@ std::vector<fs::path> AllScripts() {
 
 // Runs one script and returns the directory holding its shots.
 fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::string& tag) {
-  const fs::path dir = PrepareWorkDir(script.name + tag);
+  const fs::path dir = PrepareWorkDir(script.name + tag, script.ownBinary);
+  std::string binary = VARPU_BINARY;
+  if (script.ownBinary) {
+    const fs::path built(binary);
+    for (const char* file : {"VARPU.TX1", "VARPU.TX2"}) fs::copy_file(built.parent_path() / file, dir / file);
+    fs::copy_file(built, dir / "varpu");
+    binary = (dir / "varpu").string();
+  }
   std::vector<std::string> args = {"--headless", "--script", scriptPath.string(), "--shots",
                                    (dir / "shots").string(), "--clock", "2026-05-04 13:05:09"};
   args.insert(args.end(), script.args.begin(), script.args.end());
-  EXPECT_EQ(RunVarpu(dir, args, 120), 0) << script.name;
+  EXPECT_EQ(RunVarpu(binary, dir, args, 120), 0) << script.name;
   return dir / "shots";
 }
 
@@ -140,7 +155,11 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::ValuesIn(AllScripts()),
-                         [](const auto& info) { return info.param.stem().string(); });
+                         [](const auto& info) {
+                           std::string name = info.param.stem().string();
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 TEST(GoldenScripts, SameScriptGivesSamePictures) {
   const auto scripts = AllScripts();

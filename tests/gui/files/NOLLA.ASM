@@ -1,0 +1,3 @@
+        LOAD  R1, =5
+        DIV   R1, =0   ; nollalla
+        SVC   SP, =HALT
