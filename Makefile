@@ -1,24 +1,12 @@
-# A thin wrapper over CMake: `make run` starts VARPU, `make test` runs every test.
+# A thin wrapper over ./setup for those who have make: `make run`, `make test`.
 
-BUILD ?= build
-JOBS ?= $(shell nproc)
+.PHONY: run test clean
 
-.PHONY: all deps build run test clean
+run:
+	./setup run
 
-all: build
-
-deps:
-	scripts/install-deps
-
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
-	cmake --build $(BUILD) -j$(JOBS)
-
-run: build
-	cd examples && $(abspath $(BUILD))/src/app/varpu
-
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+test:
+	./setup test
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf build build-asan
