@@ -1,0 +1,134 @@
+// Google Benchmark cases: the executor against the yardstick, translation, and the
+// window's run at speed 9 on the headless backend.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/batch_screen.h"
+#include "assembler/assembler.h"
+#include "machine/executor.h"
+#include "platform/headless_backend.h"
+#include "programs.h"
+#include "shell/commands.h"
+#include "shell/window_screen.h"
+#include "yardstick.h"
+
+namespace varpu::bench {
+
+namespace {
+
+constexpr long long kLoopIterations = 1'000'000;
+constexpr long long kLoopSteps = CountingLoopSteps(kLoopIterations);
+
+// A batch session with the counting loop loaded and translated, as `varpu --run` has it.
+struct BatchRig {
+  BatchRig() : input(numbers), screen(*session, input, {}, out, err) {
+    session->settings.speed = 9;
+    session->settings.commentary = false;
+    session->settings.lineByLine = false;
+    const std::string path = WriteTemporaryProgram("varpu-bench-loop.asm", CountingLoopText(kLoopIterations));
+    if (!app::LoadProgramFile(path, *session, err) || !AssembleProgram(*session, *symbols, screen))
+      throw std::runtime_error("the counting loop did not translate: " + err.str());
+  }
+  std::unique_ptr<Session> session = std::make_unique<Session>();
+  std::unique_ptr<SymbolTable> symbols = std::make_unique<SymbolTable>();
+  std::istringstream numbers;
+  app::NumberInput input;
+  std::ostringstream out, err;
+  app::BatchScreen screen;
+};
+
+void ReportSteps(benchmark::State& state, long long stepsPerIteration) {
+  state.counters["instructions/s"] = benchmark::Counter(
+      static_cast<double>(stepsPerIteration), benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_Yardstick(benchmark::State& state) {
+  BatchRig rig;  // the same translated words
+  YardstickMachine machine;
+  machine.memory = rig.session->machine.memory;
+  for (auto _ : state) {
+    machine.pc = 0;
+    machine.registers[6] = rig.session->machine.initialSP;
+    const YardstickRun run = RunYardstick(machine, kLoopSteps + 1);
+    if (run.stop != YardstickStop::Halted || run.steps != kLoopSteps)
+      state.SkipWithError("the yardstick did not halt after the loop");
+    benchmark::DoNotOptimize(machine.registers);
+  }
+  ReportSteps(state, kLoopSteps);
+}
+BENCHMARK(BM_Yardstick)->Unit(benchmark::kMillisecond);
+
+void BM_BatchExecutor(benchmark::State& state) {
+  BatchRig rig;
+  for (auto _ : state) {
+    RunProgram(*rig.session, rig.screen);
+    if (!rig.session->machine.runStopped) state.SkipWithError("the run did not halt");
+  }
+  if (rig.screen.events().steps != kLoopSteps * static_cast<long long>(state.iterations()))
+    state.SkipWithError("the executor ran a different number of steps");
+  ReportSteps(state, kLoopSteps);
+}
+BENCHMARK(BM_BatchExecutor)->Unit(benchmark::kMillisecond);
+
+// Both passes of a 512-line program with 49 names; each iteration starts from the
+// loaded text with an empty table, which loading gives and is left out of the time.
+void BM_Translation(benchmark::State& state) {
+  std::istringstream numbers;
+  app::NumberInput input(numbers);
+  std::ostringstream out, err;
+  auto loaded = std::make_unique<Session>();
+  app::BatchScreen loader(*loaded, input, {}, out, err);
+  const std::string path = WriteTemporaryProgram("varpu-bench-512.asm", TranslationProgramText());
+  if (!app::LoadProgramFile(path, *loaded, err)) throw std::runtime_error(err.str());
+  auto session = std::make_unique<Session>();
+  auto symbols = std::make_unique<SymbolTable>();
+  app::BatchScreen screen(*session, input, {}, out, err);
+  for (auto _ : state) {
+    *session = *loaded;
+    ClearSymbols(*symbols);  // loading empties the table, as in the window
+    const auto start = std::chrono::steady_clock::now();
+    const bool translated = AssembleProgram(*session, *symbols, screen);
+    const auto stop = std::chrono::steady_clock::now();
+    if (!translated) state.SkipWithError(("the program did not translate: " + err.str()).c_str());
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+  }
+  state.counters["names"] = static_cast<double>(symbols->nextFree - 1);
+}
+BENCHMARK(BM_Translation)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The window's run at speed 9 with commentary and line-by-line off, every register
+// box and listing line drawn into the frame buffer of the headless backend.
+void BM_HeadlessWindowRun(benchmark::State& state) {
+  constexpr long long kIterations = 100'000;
+  // One endless wait: the script never ends and never types.
+  platform::ScriptAction wait;
+  wait.kind = platform::ScriptAction::Kind::Wait;
+  wait.ms = 2'000'000'000;
+  platform::HeadlessBackend backend({wait}, ".");
+  auto platform = std::make_unique<platform::Platform>(backend);
+  auto shell = std::make_unique<Shell>(*platform);
+  WindowScreen screen(*shell);
+  DrawMainScreen(*shell);
+  DrawAllRegisters(*shell);
+  LoadProgram(*shell, WriteTemporaryProgram("varpu-bench-window.asm", CountingLoopText(kIterations)));
+  TranslateProgram(*shell, screen);
+  if (!shell->session.source.translated) throw std::runtime_error("the loop did not translate");
+  shell->settings().speed = 9;
+  for (auto _ : state) {
+    RunProgram(shell->session, screen);
+    if (!shell->session.machine.runStopped) state.SkipWithError("the run did not halt");
+  }
+  ReportSteps(state, CountingLoopSteps(kIterations));
+}
+BENCHMARK(BM_HeadlessWindowRun)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace varpu::bench
+
+BENCHMARK_MAIN();
