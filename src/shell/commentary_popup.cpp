@@ -32,22 +32,10 @@ unsigned char ShowCommentaryPopup(platform::Platform& platform, const Settings& 
   const int y = 265;
   const auto saved = screen.GetImage(x, y, x + w + 30, y + 55);
 
-  screen.SetFillColor(8);
-  screen.Bar(x + 5, y + 5, x + w + 23, y + 50);
-  screen.SetFillColor(settings.panelColor);
-  screen.Bar(x, y, x + w + 18, y + 45);
-  screen.SetColor(settings.menuColor);
-  screen.Rectangle(x, y, x + w + 18, y + 45);
-  screen.Rectangle(x + 1, y + 1, x + w + 19, y + 46);
+  DrawPopupBox(screen, x, y, x + w + 18, y + 45, settings.panelColor, settings.menuColor);
   screen.OutTextXY(320, 280, line1);
   screen.OutTextXY(320, 295, line2);
-
-  const unsigned char answer = WaitKeyOrClick(platform);
-
-  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  screen.PutImage(x, y, saved);
-  platform.MouseCursor(true);
-  return answer;
+  return AnswerAndRestore(platform, x, y, saved);
 }
 
 }  // namespace varpu

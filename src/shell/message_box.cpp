@@ -42,16 +42,25 @@ unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
   const int y = 265;
   const auto saved = screen.GetImage(x, y, x + w + 30, y + 50);
 
-  screen.SetFillColor(8);
-  screen.Bar(x + 5, y + 5, x + w + 23, y + 35);
-  screen.SetFillColor(fill);
-  screen.Bar(x, y, x + w + 18, y + 30);
-  screen.Rectangle(x, y, x + w + 18, y + 30);
-  screen.Rectangle(x + 1, y + 1, x + w + 19, y + 31);
+  DrawPopupBox(screen, x, y, x + w + 18, y + 30, fill, ink);
   screen.OutTextXY(320, 280, shown);
+  return AnswerAndRestore(platform, x, y, saved);
+}
 
+void DrawPopupBox(platform::Screen& screen, int x1, int y1, int x2, int y2, int face, int frame) {
+  screen.SetFillColor(8);
+  screen.Bar(x1 + 5, y1 + 5, x2 + 5, y2 + 5);
+  screen.SetFillColor(face);
+  screen.Bar(x1, y1, x2, y2);
+  screen.SetColor(frame);
+  screen.Rectangle(x1, y1, x2, y2);
+  screen.Rectangle(x1 + 1, y1 + 1, x2 + 1, y2 + 1);
+}
+
+unsigned char AnswerAndRestore(platform::Platform& platform, int x, int y,
+                               const platform::SavedImage& saved) {
   const unsigned char answer = WaitKeyOrClick(platform);
-
+  auto& screen = platform.screen();
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   screen.PutImage(x, y, saved);
   platform.MouseCursor(true);

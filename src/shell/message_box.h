@@ -19,4 +19,13 @@ unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
 
 std::string WithoutLeadingSpaces(const std::string& text);
 
+// A popup's shadow, its face and its two frames, the second one pixel right and down,
+// as the message box and the commentary popup draw them.
+void DrawPopupBox(platform::Screen& screen, int x1, int y1, int x2, int y2, int face, int frame);
+
+// Waits with WaitKeyOrClick, then puts back what the popup at (x, y) covered and
+// shows the pointer again. Returns the answer.
+unsigned char AnswerAndRestore(platform::Platform& platform, int x, int y,
+                               const platform::SavedImage& saved);
+
 }  // namespace varpu

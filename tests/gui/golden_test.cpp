@@ -89,6 +89,10 @@ fs::path PrepareWorkDir(const std::string& name, bool fixedPlace) {
   for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "gui" / "files")) {
     fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
   }
+  // The scripts also load two of the example programs.
+  for (const char* example : {"SUMMA.ASM", "TAULUKKO.ASM"}) {
+    fs::copy_file(SourceDir() / "examples" / example, dir / example);
+  }
   return dir;
 }
 
