@@ -33,6 +33,10 @@ struct Script {
   // "#! own-binary": run a copy of varpu with its help files in a directory whose
   // name depends only on the script, for pictures that show the program's directory.
   bool ownBinary = false;
+  std::string config;  // "#! config: LINE": VARPU.CFG with that first line
+  // "#! same: A.png B.png": two shots of the script that must be identical, as the
+  // screen before a popup and after it has closed.
+  std::vector<std::pair<std::string, std::string>> same;
 };
 
 Script ReadScript(const fs::path& path) {
@@ -44,6 +48,13 @@ Script ReadScript(const fs::path& path) {
       std::istringstream words(line.substr(8));
       std::string word;
       while (words >> word) script.args.push_back(word);
+    } else if (line.rfind("#! same: ", 0) == 0) {
+      std::istringstream words(line.substr(9));
+      std::string a, b;
+      words >> a >> b;
+      script.same.emplace_back(a, b);
+    } else if (line.rfind("#! config: ", 0) == 0) {
+      script.config = line.substr(11);
     } else if (line.rfind("#! own-binary", 0) == 0) {
       script.ownBinary = true;
     } else if (line.rfind("shot ", 0) == 0) {
@@ -108,6 +119,7 @@ std::vector<fs::path> AllScripts() {
 // Runs one script and returns the directory holding its shots.
 fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::string& tag) {
   const fs::path dir = PrepareWorkDir(script.name + tag, script.ownBinary);
+  if (!script.config.empty()) std::ofstream(dir / "VARPU.CFG") << script.config << "\n";
   std::string binary = VARPU_BINARY;
   if (script.ownBinary) {
     const fs::path built(binary);
@@ -155,6 +167,13 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
     ASSERT_TRUE(ReadPalettedPng((shots / shot).string(), actual, error)) << error;
     ASSERT_TRUE(ReadPalettedPng(golden.string(), expected, error)) << error;
     EXPECT_EQ(CompareImages(actual, expected), "") << shot << " (actual kept in " << shots << ")";
+  }
+  for (const auto& [a, b] : script.same) {
+    PalettedImage first, second;
+    std::string error;
+    ASSERT_TRUE(ReadPalettedPng((shots / a).string(), first, error)) << error;
+    ASSERT_TRUE(ReadPalettedPng((shots / b).string(), second, error)) << error;
+    EXPECT_EQ(CompareImages(first, second), "") << a << " and " << b;
   }
 }
 

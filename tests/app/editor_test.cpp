@@ -1,0 +1,74 @@
+// The Editointi items end to end: a fake editor named in VARPU.CFG records the
+// arguments it was started with and rewrites the file; VARPU must load the result.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "app/varpu_process.h"
+
+namespace varpu::app_testing {
+namespace {
+
+// Records its argument count and each argument in brackets, then writes a new
+// two-line program into the file it was given.
+constexpr const char* kFakeEditor =
+    "#!/bin/sh\n"
+    "printf '%s\\n' \"$#\" > \"$EDITOR_LOG\"\n"
+    "for a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$EDITOR_LOG\"; done\n"
+    "if [ $# -gt 0 ]; then printf '  LOAD R1, =7\\n  SVC SP, =HALT\\n' > \"$1\"; fi\n";
+
+// Translates what is loaded and writes its dump, then quits.
+constexpr const char* kTranslateAndDump =
+    "key S\nkey Enter\nwait 10\n"
+    "key S\nkey Down\nkey Down\nkey Enter\nwait 10\nkey Enter\nkey L\n";
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string editor = dir.Write("fake-editor", kFakeEditor);
+    chmod(editor.c_str(), 0755);
+    dir.Write("VARPU.CFG", editor + "\n");
+  }
+  ProcessResult Run(const std::string& script, const std::string& startFile = "") {
+    std::vector<std::string> args = {"--headless", "--script", dir.Write("s.script", script)};
+    if (!startFile.empty()) args.insert(args.end(), {"--", startFile});
+    return RunVarpu(args, "", dir.path(), {{"EDITOR_LOG", dir / "editor.log"}});
+  }
+  ScratchDir dir;
+};
+
+TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
+  for (const std::string name : {"with blank.asm", "q'uo\"te.asm", "$(touch pwned);x.asm",
+                                 "-leading.asm"}) {
+    dir.Write(name, "  NOP\n  SVC SP, =HALT\n");
+    const auto r = Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump,
+                       name);
+    ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
+    EXPECT_EQ(ReadFile(dir / "editor.log"), "1\n[" + name + "]\n") << name;
+    const std::string stem = name.substr(0, name.rfind('.'));
+    EXPECT_NE(ReadFile(dir / (stem + ".DMP")).find("LOAD R1, =7"), std::string::npos) << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+}
+
+TEST_F(EditorTest, CreateStartsTheEditorWithoutArgumentsThenAsksWhichFileToLoad) {
+  dir.Write("A.ASM", "  LOAD R1, =3\n  SVC SP, =HALT\n");
+  // The dialog lists A.ASM first; Enter loads it.
+  const auto r = Run(std::string("key E\nkey Enter\nwait 10\nkey Enter\nwait 10\n") +
+                     kTranslateAndDump);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir / "editor.log"), "0\n");
+  EXPECT_NE(ReadFile(dir / "A.DMP").find("LOAD R1, =3"), std::string::npos);
+}
+
+TEST_F(EditorTest, ModifyWithoutAProgramAsksFirstAndACancelledDialogStartsItBare) {
+  const auto r = Run("key E\nkey Down\nkey Enter\nwait 10\nkey Esc\nwait 10\nkey L\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(dir / "editor.log"), "0\n");
+}
+
+}  // namespace
+}  // namespace varpu::app_testing
