@@ -33,6 +33,7 @@ struct Script {
   // "#! own-binary": run a copy of varpu with its help files in a directory whose
   // name depends only on the script, for pictures that show the program's directory.
   bool ownBinary = false;
+  bool withHelpFiles = true;  // "#! own-binary without help": the copy lacks them
   std::string config;  // "#! config: LINE": VARPU.CFG with that first line
   // "#! same: A.png B.png": two shots of the script that must be identical, as the
   // screen before a popup and after it has closed.
@@ -57,6 +58,7 @@ Script ReadScript(const fs::path& path) {
       script.config = line.substr(11);
     } else if (line.rfind("#! own-binary", 0) == 0) {
       script.ownBinary = true;
+      script.withHelpFiles = line.find("without help") == std::string::npos;
     } else if (line.rfind("shot ", 0) == 0) {
       script.shots.push_back(line.substr(5));
     }
@@ -123,7 +125,9 @@ fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::
   std::string binary = VARPU_BINARY;
   if (script.ownBinary) {
     const fs::path built(binary);
-    for (const char* file : {"VARPU.TX1", "VARPU.TX2"}) fs::copy_file(built.parent_path() / file, dir / file);
+    if (script.withHelpFiles) {
+      for (const char* file : {"VARPU.TX1", "VARPU.TX2"}) fs::copy_file(built.parent_path() / file, dir / file);
+    }
     fs::copy_file(built, dir / "varpu");
     binary = (dir / "varpu").string();
   }
