@@ -1,6 +1,8 @@
 #include "app/batch_screen.h"
 
+#include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "files/program_loader.h"
 #include "machine/executor.h"
@@ -83,6 +85,15 @@ void BatchScreen::BeforeInstruction() {
                     ? platform::Cp437ToUtf8(InstructionText(machine, session_.source, machine.pc))
                     : "-";
   before_ = TakeSnapshot(machine);
+}
+
+// Without a trace the calls around a step only count it, and the keyboard and
+// mouse stay silent until the step limit: every step but the one that reaches
+// the limit may run unseen.
+long long BatchScreen::UnwatchedStepBudget() const {
+  if (options_.trace) return 0;
+  if (options_.maxSteps <= 0) return std::numeric_limits<long long>::max();
+  return std::max(0LL, options_.maxSteps - events_.steps - 1);
 }
 
 void BatchScreen::AfterInstruction() {

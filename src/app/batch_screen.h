@@ -61,6 +61,10 @@ class BatchScreen : public MachineScreen, public AssemblerScreen {
   void BeforeInstruction() override;
   void AfterInstruction() override;
   bool WantsCommentText() const override { return options_.trace; }
+  // Nothing of a step is drawn here, so the core need not call the drawing above.
+  bool ShowsSteps() const override { return false; }
+  long long UnwatchedStepBudget() const override;
+  void CountUnwatchedSteps(long long steps) override { events_.steps += steps; }
 
   // AssemblerScreen
   void RedrawSymbols(const SymbolTable&) override {}

@@ -13,10 +13,13 @@ namespace varpu {
 
 namespace {
 
-bool Fetch(ExecutionContext& cx) {
+// Decodes into the step's own copy as well as machine.decoded, which the rest of
+// the program reads; the step itself then works from registers, not memory.
+bool Fetch(ExecutionContext& cx, InstructionFields& f) {
   Machine& m = cx.machine;
   if (!CheckAddress(cx.session, cx.ui, m.pc)) return false;
-  m.decoded = DecodeInstruction(m.memory[static_cast<std::size_t>(m.pc)]);
+  f = DecodeInstruction(m.memory[static_cast<std::size_t>(m.pc)]);
+  m.decoded = f;
   ++m.pc;
   return true;
 }
@@ -29,8 +32,8 @@ void Store(ExecutionContext& cx) {
   RefreshCell(cx, a, cx.session.settings.menuColor);
 }
 
-void Arithmetic(ExecutionContext& cx, ArithmeticResult result) {
-  cx.R(cx.fr()) = result.value;
+void Arithmetic(ExecutionContext& cx, MachineWord& r, ArithmeticResult result) {
+  r = result.value;
   switch (result.fault) {
     case ArithmeticFault::None: return;
     case ArithmeticFault::Overflow: RaiseException(cx.session, cx.ui, "Ylivuoto"); return;
@@ -40,16 +43,14 @@ void Arithmetic(ExecutionContext& cx, ArithmeticResult result) {
   }
 }
 
-void Logic(ExecutionContext& cx, MachineWord value) { cx.R(cx.fr()) = value; }
+void Logic(MachineWord& r, MachineWord value) { r = value; }
 
-void Compare(ExecutionContext& cx) {
-  const MachineWord a = cx.R(cx.fr());
-  const MachineWord b = cx.machine.operand;
+void Compare(ExecutionContext& cx, MachineWord a, MachineWord b) {
   cx.machine.flags = {a > b, a == b, a < b};
 }
 
-void JumpIf(ExecutionContext& cx, bool taken) {
-  if (taken) cx.machine.pc = cx.machine.operand;  // checked by the next fetch
+void JumpIf(ExecutionContext& cx, bool taken, MachineWord target) {
+  if (taken) cx.machine.pc = target;  // checked by the next fetch
 }
 
 void Supervisor(ExecutionContext& cx) {
@@ -62,43 +63,41 @@ void UnknownOpcode(ExecutionContext& cx) {
 
 // The effect of the decoded instruction; every enumerator has its case, numbers
 // outside the table fall through to the unknown opcode.
-void Perform(ExecutionContext& cx) {
-  Machine& m = cx.machine;
-  MachineWord& r = cx.R(cx.fr());
-  const MachineWord v = m.operand;
-  const CompareFlags f = m.flags;
+void Perform(ExecutionContext& cx, const InstructionFields& fields, MachineWord v) {
+  MachineWord& r = cx.R(fields.firstReg);
+  const CompareFlags f = cx.machine.flags;
   using enum Opcode;
-  switch (static_cast<Opcode>(m.decoded.opcode)) {
+  switch (static_cast<Opcode>(fields.opcode)) {
     case NOP: return;
     case STORE: Store(cx); return;
     case LOAD: r = v; return;
     case IN: InputNumber(cx); return;
     case OUT: OutputNumber(cx); return;
-    case ADD: Arithmetic(cx, Add(r, v)); return;
-    case SUB: Arithmetic(cx, Subtract(r, v)); return;
-    case MUL: Arithmetic(cx, Multiply(r, v)); return;
-    case DIV: Arithmetic(cx, Divide(r, v)); return;
-    case MOD: Arithmetic(cx, Remainder(r, v)); return;
-    case AND: Logic(cx, r & v); return;
-    case OR: Logic(cx, r | v); return;
-    case XOR: Logic(cx, r ^ v); return;
-    case SHL: Logic(cx, ShiftLeft(r, v)); return;
-    case SHR: Logic(cx, ShiftRight(r, v)); return;
-    case NOT: Logic(cx, ~r); return;
-    case COMP: Compare(cx); return;
-    case JUMP: JumpIf(cx, true); return;
-    case JNEG: JumpIf(cx, r < 0); return;
-    case JZER: JumpIf(cx, r == 0); return;
-    case JPOS: JumpIf(cx, r > 0); return;
-    case JNNEG: JumpIf(cx, r >= 0); return;
-    case JNZER: JumpIf(cx, r != 0); return;
-    case JNPOS: JumpIf(cx, r <= 0); return;
-    case JLES: JumpIf(cx, f.less); return;
-    case JEQU: JumpIf(cx, f.equal); return;
-    case JGRE: JumpIf(cx, f.greater); return;
-    case JNLES: JumpIf(cx, f.equal || f.greater); return;
-    case JNEQU: JumpIf(cx, f.less || f.greater); return;
-    case JNGRE: JumpIf(cx, f.less || f.equal); return;
+    case ADD: Arithmetic(cx, r, Add(r, v)); return;
+    case SUB: Arithmetic(cx, r, Subtract(r, v)); return;
+    case MUL: Arithmetic(cx, r, Multiply(r, v)); return;
+    case DIV: Arithmetic(cx, r, Divide(r, v)); return;
+    case MOD: Arithmetic(cx, r, Remainder(r, v)); return;
+    case AND: Logic(r, r & v); return;
+    case OR: Logic(r, r | v); return;
+    case XOR: Logic(r, r ^ v); return;
+    case SHL: Logic(r, ShiftLeft(r, v)); return;
+    case SHR: Logic(r, ShiftRight(r, v)); return;
+    case NOT: Logic(r, ~r); return;
+    case COMP: Compare(cx, r, v); return;
+    case JUMP: JumpIf(cx, true, v); return;
+    case JNEG: JumpIf(cx, r < 0, v); return;
+    case JZER: JumpIf(cx, r == 0, v); return;
+    case JPOS: JumpIf(cx, r > 0, v); return;
+    case JNNEG: JumpIf(cx, r >= 0, v); return;
+    case JNZER: JumpIf(cx, r != 0, v); return;
+    case JNPOS: JumpIf(cx, r <= 0, v); return;
+    case JLES: JumpIf(cx, f.less, v); return;
+    case JEQU: JumpIf(cx, f.equal, v); return;
+    case JGRE: JumpIf(cx, f.greater, v); return;
+    case JNLES: JumpIf(cx, f.equal || f.greater, v); return;
+    case JNEQU: JumpIf(cx, f.less || f.greater, v); return;
+    case JNGRE: JumpIf(cx, f.less || f.equal, v); return;
     case CALL: CallSequence(cx); return;
     case EXIT: ExitSequence(cx, v & 0xFF); return;
     case PUSH: Push(cx); return;
@@ -114,23 +113,22 @@ void Perform(ExecutionContext& cx) {
   UnknownOpcode(cx);
 }
 
-void SetFlagsFromResult(ExecutionContext& cx) {
-  const MachineWord r = cx.R(cx.fr());
+void SetFlagsFromResult(ExecutionContext& cx, MachineWord r) {
   cx.machine.flags = {r > 0, r == 0, r < 0};
 }
 
 }  // namespace
 
 void ExecuteStep(ExecutionContext& cx) {
-  Machine& m = cx.machine;
+  InstructionFields f;
+  MachineWord operand = 0;
   // A failed address check ends the step before anything is shown.
-  if (!Fetch(cx) || !ComputeOperand(cx)) return;
-  const int fr = cx.fr();
-  DrawRegisterBox(cx, fr, true);
+  if (!Fetch(cx, f) || !ComputeOperand(cx, f, operand)) return;
+  DrawRegisterBox(cx, f.firstReg, true);
   ShowCommentary(cx);
-  Perform(cx);
-  if (SetsFlagsFromResult(m.decoded.opcode)) SetFlagsFromResult(cx);
-  DrawRegisterBox(cx, fr, false);
+  Perform(cx, f, operand);
+  if (SetsFlagsFromResult(f.opcode)) SetFlagsFromResult(cx, cx.R(f.firstReg));
+  DrawRegisterBox(cx, f.firstReg, false);
 }
 
 void ExecuteInstruction(Session& session, MachineScreen& screen) {

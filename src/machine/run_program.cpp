@@ -66,15 +66,30 @@ void FollowWithCodeWindow(ExecutionContext& cx) {
   }
 }
 
-void PollKeys(ExecutionContext& cx) {
+// A digit typed during the run sets the speed.
+void TakeSpeedKey(ExecutionContext& cx) {
   unsigned char& key = cx.session.lastKey;
-  if (cx.ui.KeyPressed()) key = cx.ui.ReadKey();
-  if (cx.ui.MouseButtonIs(2)) key = kEsc;
   if (key >= '0' && key <= '9') {
     cx.session.settings.speed = key - '0';
     cx.screen.DrawStatusLine();
     key = ' ';
   }
+}
+
+void PollKeys(ExecutionContext& cx) {
+  unsigned char& key = cx.session.lastKey;
+  if (cx.ui.KeyPressed()) key = cx.ui.ReadKey();
+  if (cx.ui.MouseButtonIs(2)) key = kEsc;
+  TakeSpeedKey(cx);
+}
+
+void NoteStackHighWater(ExecutionContext& cx) {
+  const MachineWord sp = cx.R(kStackPointer);
+  if (sp > cx.machine.stackHighWater && sp <= kLastAddress) cx.machine.stackHighWater = sp;
+}
+
+bool RunGoesOn(const Session& session) {
+  return session.lastKey != kEsc && !session.machine.runStopped;
 }
 
 // One pass of the run loop: the code window, the instruction, the waits and keys.
@@ -90,12 +105,31 @@ void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
   cx.screen.AfterInstruction();
   if (cx.session.settings.lineByLine) WaitLineByLine(cx);
   if (cx.showsSteps) FollowWithCodeWindow(cx);
-  const MachineWord sp = cx.R(kStackPointer);
-  if (sp > m.stackHighWater && sp <= kLastAddress) m.stackHighWater = sp;
+  NoteStackHighWater(cx);
   PollKeys(cx);
   if (cx.session.settings.commentary && cx.session.lastKey != kEsc) {
     cx.session.lastKey = cx.ui.WaitKeyOrClick();
   }
+}
+
+// The steps the screen need not see one by one: only when the loop would make no
+// other call to the screen at them either (nothing drawn, no waits).
+long long UnwatchedStepBudget(ExecutionContext& cx) {
+  const Settings& settings = cx.session.settings;
+  if (cx.showsSteps || settings.lineByLine || settings.commentary) return 0;
+  return cx.screen.UnwatchedStepBudget();
+}
+
+// RunStep without the calls around the instruction and the key and button reads.
+void RunUnwatchedSteps(ExecutionContext& cx, long long budget) {
+  long long steps = 0;
+  while (steps < budget && RunGoesOn(cx.session)) {
+    ExecuteStep(cx);
+    ++steps;
+    NoteStackHighWater(cx);
+    TakeSpeedKey(cx);
+  }
+  cx.screen.CountUnwatchedSteps(steps);
 }
 
 }  // namespace
@@ -108,7 +142,14 @@ void RunProgram(Session& session, MachineScreen& screen) {
   ExecutionContext cx(session, screen);
   StartRun(cx);
   MachineWord previousPc = 0;
-  while (session.lastKey != kEsc && !session.machine.runStopped) RunStep(cx, previousPc);
+  while (RunGoesOn(session)) {
+    const long long budget = UnwatchedStepBudget(cx);
+    if (budget > 0) {
+      RunUnwatchedSteps(cx, budget);
+    } else {
+      RunStep(cx, previousPc);
+    }
+  }
   DrawCodeLine(cx, previousPc, false);
   if (session.lastKey == kEsc) {
     session.lastKey = screen.MessageBox(4, 15, " OHJELMAA EI SUORITETTU LOPPUUN ASTI. ");

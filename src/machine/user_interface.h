@@ -74,6 +74,13 @@ class MachineScreen : public virtual UserInterface {
   // skips the register boxes, pauses, listing lines and code-window following,
   // which keeps a batch step free of calls that do nothing.
   virtual bool ShowsSteps() const { return true; }
+  // How many steps may run without the four calls the run loop makes around each
+  // one (BeforeInstruction, AfterInstruction, KeyPressed, MouseButtonIs), for a
+  // screen on which those calls can change nothing for a while (batch mode without
+  // a trace, short of its step limit). The loop takes such steps only when it would
+  // call the screen for nothing else at them, and then reports how many it took.
+  virtual long long UnwatchedStepBudget() const { return 0; }
+  virtual void CountUnwatchedSteps(long long /*steps*/) {}
 };
 
 }  // namespace varpu

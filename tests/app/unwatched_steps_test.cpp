@@ -1,0 +1,97 @@
+// Batch runs without a trace take their steps without the per-step screen calls;
+// they must end exactly where a traced run (which sees every step) ends.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/batch_screen.h"
+#include "assembler/assembler.h"
+#include "machine/executor.h"
+
+namespace varpu::app {
+namespace {
+
+struct Outcome {
+  BatchEvents events;
+  Machine machine;
+  unsigned char lastKey = 0;
+};
+
+Outcome RunBatchProgram(const std::string& text, long long maxSteps, bool trace) {
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("varpu-unwatched-" + std::to_string(::getpid()) + ".asm");
+  std::ofstream(path) << text;
+  auto session = std::make_unique<Session>();
+  session->settings.commentary = false;
+  session->settings.lineByLine = false;
+  NumberInput input("4,5");
+  std::ostringstream out, err;
+  BatchOptions options;
+  options.trace = trace;
+  options.maxSteps = maxSteps;
+  BatchScreen screen(*session, input, options, out, err);
+  auto symbols = std::make_unique<SymbolTable>();
+  EXPECT_TRUE(LoadProgramFile(path.string(), *session, err)) << err.str();
+  EXPECT_TRUE(AssembleProgram(*session, *symbols, screen)) << err.str();
+  RunProgram(*session, screen);
+  std::filesystem::remove(path);
+  return {screen.events(), session->machine, session->lastKey};
+}
+
+// A loop that counts in R1, pushes onto the stack every round and pops every
+// second one, so that registers, memory and the stack's high water all move.
+constexpr const char* kPushingLoop =
+    "        LOAD  R1, =0\n"
+    "SILMU   ADD   R1, =1\n"
+    "        PUSH  SP, R1\n"
+    "        LOAD  R2, R1\n"
+    "        AND   R2, =1\n"
+    "        JZER  R2, SILMU\n"
+    "        POP   SP, R3\n"
+    "        COMP  R1, =40\n"
+    "        JLES  SILMU\n"
+    "        SVC   SP, =HALT\n";
+
+TEST(UnwatchedSteps, EndWhereATracedRunEndsAtEveryStepLimit) {
+  for (const long long limit : {1LL, 2LL, 3LL, 57LL, 200LL, 0LL}) {
+    const Outcome traced = RunBatchProgram(kPushingLoop, limit, true);
+    const Outcome quiet = RunBatchProgram(kPushingLoop, limit, false);
+    EXPECT_EQ(quiet.events.steps, traced.events.steps) << limit;
+    EXPECT_EQ(quiet.events.stepLimitReached, traced.events.stepLimitReached) << limit;
+    EXPECT_EQ(quiet.machine.runStopped, traced.machine.runStopped) << limit;
+    EXPECT_EQ(quiet.lastKey, traced.lastKey) << limit;
+    EXPECT_EQ(quiet.machine.registers, traced.machine.registers) << limit;
+    EXPECT_EQ(quiet.machine.memory, traced.machine.memory) << limit;
+    EXPECT_EQ(quiet.machine.pc, traced.machine.pc) << limit;
+    EXPECT_EQ(quiet.machine.stackHighWater, traced.machine.stackHighWater) << limit;
+    if (limit > 0 && limit < 200) {
+      EXPECT_EQ(quiet.events.steps, limit);
+    }
+  }
+}
+
+TEST(UnwatchedSteps, InputAndExceptionsStopTheRunAsWhenWatched) {
+  // Reads two numbers (4 and 5), then a third that is missing.
+  const char* reading = "SILMU   IN    R1, =KBD\n        ADD   R2, R1\n        JUMP  SILMU\n";
+  // Adds until the word overflows.
+  const char* overflowing = "        LOAD  R1, =1\nSILMU   SHL   R1, =1\n        ADD   R1, R1\n"
+                            "        JUMP  SILMU\n";
+  for (const char* text : {reading, overflowing}) {
+    const Outcome traced = RunBatchProgram(text, 0, true);
+    const Outcome quiet = RunBatchProgram(text, 0, false);
+    EXPECT_TRUE(traced.events.exceptionShown || traced.events.inputEnded) << text;
+    EXPECT_EQ(quiet.events.steps, traced.events.steps) << text;
+    EXPECT_EQ(quiet.events.exceptionShown, traced.events.exceptionShown) << text;
+    EXPECT_EQ(quiet.events.inputEnded, traced.events.inputEnded) << text;
+    EXPECT_EQ(quiet.lastKey, traced.lastKey) << text;
+    EXPECT_EQ(quiet.machine.registers, traced.machine.registers) << text;
+  }
+}
+
+}  // namespace
+}  // namespace varpu::app
