@@ -36,7 +36,7 @@ class FileDialog {
     std::string result;
     if (state_ != kEsc) {
       result = Entry(selection_);
-      WriteOnFileNameStrip(result);
+      WriteOnFileNameStrip(screen_, settings_, result);
     }
     platform_.MouseSetPos(140, 5);
     platform_.MouseCursor(true);
@@ -120,13 +120,6 @@ class FileDialog {
     }
   }
 
-  void WriteOnFileNameStrip(const std::string& name) {
-    screen_.SetFillColor(15);
-    screen_.Bar(10, platform::kMaxY - 10, 110, platform::kMaxY - 3);
-    screen_.SetColor(settings_.menuColor);
-    screen_.OutTextXY(10, platform::kMaxY - 11, ShortDisplayName(name));
-  }
-
   Platform& platform_;
   platform::Screen& screen_;
   const Settings& settings_;
@@ -140,6 +133,14 @@ class FileDialog {
 };
 
 }  // namespace
+
+void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
+                          const std::string& name) {
+  screen.SetFillColor(15);
+  screen.Bar(10, platform::kMaxY - 10, 110, platform::kMaxY - 3);
+  screen.SetColor(settings.menuColor);
+  screen.OutTextXY(10, platform::kMaxY - 11, ShortDisplayName(name));
+}
 
 std::string SelectProgramFile(platform::Platform& platform, const Settings& settings, int x, int y) {
   return FileDialog(platform, settings, x, y).Run();

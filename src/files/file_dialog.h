@@ -23,6 +23,10 @@ void SortProgramNames(std::vector<std::string>& names);
 // keeps its first 11 and ends with "~". The file-name strip shows the same.
 std::string ShortDisplayName(const std::string& name);
 
+// The chosen name on the file-name strip, as the dialog leaves it.
+void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
+                          const std::string& name);
+
 // Returns the chosen name (without directory, its bytes as the directory gives
 // them), or an empty text when cancelled. Writes the chosen name on the file-name
 // strip and leaves the pointer at (140, 5), shown.

@@ -5,6 +5,7 @@
 
 #include "assembler/assembler.h"
 #include "files/configuration.h"
+#include "files/file_dialog.h"
 #include "shell/commands.h"
 #include "shell/menu_bar.h"
 #include "shell/pull_down.h"
@@ -41,8 +42,9 @@ class MainProgram {
     ClearSymbols(shell_.symbols);
     DrawEmptySymbolPanel(platform, shell_.settings());
     OpeningAnimation(platform);
-    if (!startFile.empty()) {
+    if (!startFile.empty()) {  // as if chosen in the file dialog
       shell_.session.source.fileName = startFile;
+      WriteOnFileNameStrip(platform.screen(), shell_.settings(), startFile);
       LoadProgram(shell_, startFile);
     }
   }
