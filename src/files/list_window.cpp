@@ -20,6 +20,20 @@ std::string ListingText(const SourceStore& store, int i) {
   return text + ":" + store.lines[i];
 }
 
+namespace {
+// ListingText drawn left-justified in font 0 without building it: the "NNN:" of a
+// translated listing, then the line itself, one fixed-width cell further on.
+void DrawListingText(platform::Screen& screen, int x, int y, const SourceStore& store, int i) {
+  if (store.translated) {
+    const char number[4] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
+                            static_cast<char>('0' + i % 10), ':'};
+    screen.OutTextXY(x, y, std::string_view(number, sizeof number));
+    x += screen.TextWidth(std::string_view(number, sizeof number));
+  }
+  screen.OutTextXY(x, y, store.lines[static_cast<std::size_t>(i)]);
+}
+}  // namespace
+
 Listing::Listing(platform::Platform& platform, Session& session)
     : platform_(platform), session_(session) {}
 
@@ -57,7 +71,7 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
     screen.SetTextStyle(platform::Font::Default, 1);
     screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
     screen.SetColor(dataLine ? kDataTextColour : textColour);
-    screen.OutTextXY(1, y + 3, ListingText(store, i));
+    DrawListingText(screen, 1, y + 3, store, i);
   }
   RestoreScreen();
 }

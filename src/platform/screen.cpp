@@ -46,6 +46,8 @@ void Screen::Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xo
   std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth;
   if (xorMode) {
     for (int x = x1; x <= x2; ++x) row[x] = static_cast<std::uint8_t>((row[x] ^ colour) & 15);
+  } else if (x1 == x2) {
+    row[x1] = static_cast<std::uint8_t>(colour);  // a side of a rectangle: no call for one pixel
   } else {
     std::memset(row + x1, colour, static_cast<std::size_t>(x2 - x1 + 1));
   }
@@ -56,8 +58,13 @@ void Screen::Bar(int x1, int y1, int x2, int y2) {
   Order(y1, y2);
   const ClipBox box = Clip();
   const int top = std::max(y1 + vpY1_, box.y1), bottom = std::min(y2 + vpY1_, box.y2);
-  for (int y = top; y <= bottom; ++y) Span(box, x1 + vpX1_, x2 + vpX1_, y, fillColour_, false);
+  // Clipped once for all rows, each row then one fill.
+  const int left = std::max(x1 + vpX1_, box.x1), right = std::min(x2 + vpX1_, box.x2);
   ++generation_;
+  if (left > right || top > bottom) return;
+  std::uint8_t* row = Active() + static_cast<std::size_t>(top) * kScreenWidth + left;
+  for (int y = top; y <= bottom; ++y, row += kScreenWidth)
+    std::memset(row, fillColour_, static_cast<std::size_t>(right - left + 1));
 }
 
 void Screen::PutPixel(int x, int y, int colour) {

@@ -2,11 +2,29 @@
 // pixel of one figure is touched once, so drawing it twice in xor restores it.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/screen.h"
 
 namespace varpu::platform {
+
+namespace {
+// A one-pixel outline wholly inside the clip box, in copy mode: the top and bottom
+// rows, and the two side pixels of each row between.
+void ThinOutlineInside(std::uint8_t* page, int x1, int y1, int x2, int y2, int colour) {
+  const auto ink = static_cast<std::uint8_t>(colour);
+  const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+  std::uint8_t* row = page + static_cast<std::size_t>(y1) * kScreenWidth;
+  std::memset(row + x1, ink, width);
+  for (int y = y1 + 1; y < y2; ++y) {
+    row += kScreenWidth;
+    row[x1] = ink;
+    row[x2] = ink;
+  }
+  if (y2 > y1) std::memset(page + static_cast<std::size_t>(y2) * kScreenWidth + x1, ink, width);
+}
+}  // namespace
 
 void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
   const bool xorMode = writeMode_ == WriteMode::Xor;
@@ -54,6 +72,11 @@ void Screen::Rectangle(int x1, int y1, int x2, int y2) {
   const int ix1 = x1 + half + 1, iy1 = y1 + half + 1, ix2 = x2 - half - 1, iy2 = y2 - half - 1;
   const bool xorMode = writeMode_ == WriteMode::Xor;
   const ClipBox box = Clip();
+  if (!xorMode && half == 0 && ox1 >= box.x1 && ox2 <= box.x2 && oy1 >= box.y1 && oy2 <= box.y2) {
+    ThinOutlineInside(Active(), x1, y1, x2, y2, colour_);  // the common case: the same pixels, fewer calls
+    ++generation_;
+    return;
+  }
   for (int y = std::max(oy1, box.y1); y <= std::min(oy2, box.y2); ++y) {
     if (y >= iy1 && y <= iy2 && ix1 <= ix2) {
       Span(box, ox1, ix1 - 1, y, colour_, xorMode);

@@ -65,6 +65,12 @@ void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text)
   const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint64_t>(colour_);
   for (char c : text) {
     const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(c)];
+    std::uint64_t allRows;
+    std::memcpy(&allRows, glyph, sizeof allRows);
+    if (allRows == 0) {  // a blank draws nothing: the padding of listing lines
+      x += glyphSize;
+      continue;
+    }
     if (n == 1 && rowsInside && x >= box.x1 && x + 7 <= box.x2) {
       // The common case: a whole glyph on screen, each row merged as one 8-byte word.
       std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth + x;
