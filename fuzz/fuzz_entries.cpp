@@ -1,0 +1,190 @@
+#include "fuzz_entries.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assembler/assembler.h"
+#include "files/configuration.h"
+#include "files/program_loader.h"
+#include "machine/executor.h"
+#include "machine/int_text.h"
+#include "platform/headless_script.h"
+#include "silent_screen.h"
+
+namespace varpu::fuzzing {
+
+namespace {
+
+constexpr int kStepBound = 4000;
+
+// A broken invariant must stop the fuzzer with the input that caused it.
+void Require(bool holds, const char* what) {
+  if (holds) return;
+  std::fprintf(stderr, "invariant broken: %s\n", what);
+  std::abort();
+}
+
+std::uint32_t TakeWord(const std::uint8_t*& data, std::size_t& size) {
+  std::uint32_t word = 0;
+  for (int k = 0; k < 4 && size > 0; ++k, ++data, --size) word = (word << 8) | *data;
+  return word;
+}
+
+void RequireSaneMachine(const Machine& m) {
+  Require(m.commentText.size() <= 255, "commentary longer than 255 characters");
+}
+
+void RunBounded(Session& session, SilentScreen& screen) {
+  for (int step = 0; step < kStepBound && !session.machine.runStopped; ++step) {
+    ExecuteInstruction(session, screen);
+    RequireSaneMachine(session.machine);
+  }
+}
+
+void RequireSaneSymbols(const SymbolTable& symbols) {
+  Require(symbols.nextFree >= 1 && symbols.nextFree <= kSymbolSlots + 1, "symbol slot out of range");
+  for (const SymbolEntry& entry : symbols.slots)
+    Require(entry.name.size() <= kSymbolNameLength, "symbol name longer than 8");
+}
+
+// Loader-like filling of the store from one raw line, as the program's text.
+void StoreLines(Session& session, const std::vector<std::string>& lines) {
+  SourceStore& store = session.source;
+  const int count = static_cast<int>(std::min<std::size_t>(lines.size(), kMemorySize));
+  for (int i = 0; i < count; ++i) store.lines[i] = ConvertSourceLine(lines[i]);
+  for (int i = count; i < kMemorySize; ++i) store.lines[i] = IntToText(session.machine.memory[i]);
+  store.lastLine = count - 1;
+  store.translated = false;
+  session.machine.initialSP = store.lastLine;
+}
+
+// The bytes as a file that has a path but lives in memory, so the loader opens it
+// as it opens any regular file without the fuzzer touching the disk.
+class MemoryFile {
+ public:
+  MemoryFile(const std::uint8_t* data, std::size_t size) : fd_(::memfd_create("program", 0)) {
+    Require(fd_ >= 0, "memfd_create failed");
+    for (std::size_t done = 0; done < size;) {
+      const ssize_t n = ::write(fd_, data + done, size - done);
+      Require(n > 0, "writing the memory file failed");
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  ~MemoryFile() { ::close(fd_); }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  std::string Path() const { return "/proc/self/fd/" + std::to_string(fd_); }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+void FuzzTranslateLine(const std::uint8_t* data, std::size_t size) {
+  auto session = std::make_unique<Session>();
+  SymbolTable symbols;
+  SilentScreen screen;
+  // The line sits in the middle of a short program so that forward and backward
+  // references and the storage around it all come into play.
+  const std::string line(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, kFileLineLength));
+  StoreLines(*session, {"X DC 5", line, "HALT"});
+  for (int pass = 1; pass <= 2; ++pass) {
+    for (int lineNo = 0; lineNo <= session->source.lastLine; ++lineNo)
+      TranslateLine(*session, symbols, screen, lineNo, pass);
+    RequireSaneSymbols(symbols);
+  }
+}
+
+void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
+  auto session = std::make_unique<Session>();
+  SymbolTable symbols;
+  SilentScreen screen;
+  const MemoryFile file(data, size);
+  const LoadOutcome outcome = ReadProgramText(file.Path(), session->source, session->machine.memory);
+  Require(outcome.status != LoadStatus::CannotOpen, "an in-memory file could not be opened");
+  Require(session->source.lastLine >= -1 && session->source.lastLine < kMemorySize, "lastLine out of range");
+  for (const std::string& line : session->source.lines)
+    Require(line.size() <= kSourceLineLength, "stored line longer than 40");
+  session->machine.initialSP = session->source.lastLine;
+  const bool translated = AssembleProgram(*session, symbols, screen);
+  RequireSaneSymbols(symbols);
+  if (!translated) return;
+  Machine& m = session->machine;
+  m.pc = 0;
+  m.registers[kFramePointer] = session->source.lastLine;
+  m.registers[kStackPointer] = m.initialSP;
+  screen.stepsShown = false;
+  screen.commentWanted = false;
+  RunBounded(*session, screen);
+}
+
+void FuzzExecutor(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return;
+  auto session = std::make_unique<Session>();
+  SilentScreen screen;
+  const std::uint8_t modes = *data++;
+  --size;
+  screen.commentWanted = (modes & 1) != 0;
+  screen.stepsShown = (modes & 2) != 0;
+  session->settings.commentary = (modes & 4) != 0;
+  session->settings.lineByLine = (modes & 8) != 0;
+  screen.numbersLeft = (modes >> 4) * 4;
+  Machine& m = session->machine;
+  for (MachineWord& r : m.registers) r = static_cast<MachineWord>(TakeWord(data, size));
+  m.pc = static_cast<MachineWord>(TakeWord(data, size) % 600);  // mostly valid, sometimes not
+  m.initialSP = static_cast<int>(TakeWord(data, size) % kMemorySize);
+  m.stackHighWater = m.initialSP;
+  for (MachineWord& word : m.memory) word = static_cast<MachineWord>(TakeWord(data, size));
+  session->source.lastLine = m.initialSP;
+  RunBounded(*session, screen);
+}
+
+void FuzzHeadlessScript(const std::uint8_t* data, std::size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  std::vector<platform::ScriptAction> actions;
+  std::string error;
+  if (!platform::ParseScript(text, actions, error)) {
+    Require(error.rfind("script line ", 0) == 0, "an error that does not name its line");
+    return;
+  }
+  using Kind = platform::ScriptAction::Kind;
+  for (const platform::ScriptAction& action : actions) {
+    Require(action.line >= 1, "an action without its line");
+    if (action.kind == Kind::Down || action.kind == Kind::Up || action.kind == Kind::Click)
+      Require(action.button == 1 || action.button == 2, "a button other than left or right");
+    if (action.kind == Kind::Wait) Require(action.ms >= 0, "a negative wait");
+    if (action.kind == Kind::Shot)
+      Require(action.name.find('/') == std::string::npos && action.name.size() > 4,
+              "a shot name with directories");
+  }
+}
+
+void FuzzConfiguration(const std::uint8_t* data, std::size_t size) {
+  // One directory for the whole fuzzing process; the file in it is rewritten each time.
+  static const std::string directory = [] {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varpu-fuzz-cfg-XXXXXX").string();
+    Require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
+    return pattern;
+  }();
+  {
+    std::ofstream out(directory + "/VARPU.CFG", std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+  }
+  const Configuration config = ReadConfiguration(directory, directory + "/");
+  Require(config.editorCommand.size() <= 48, "editor command longer than 48");
+  Require(!config.programDirectory.empty() && config.programDirectory.back() == '/',
+          "program directory without its slash");
+}
+
+}  // namespace varpu::fuzzing

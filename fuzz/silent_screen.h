@@ -1,0 +1,62 @@
+#pragma once
+// A screen that shows nothing and answers every wait at once: the machine and the
+// assembler run flat out on it, with no window and no standard input.
+
+#include <string>
+
+#include "assembler/assembler_screen.h"
+#include "machine/user_interface.h"
+
+namespace varpu::fuzzing {
+
+class SilentScreen : public MachineScreen, public AssemblerScreen {
+ public:
+  // Numbers that IN and READ get, in turn; after them the entry ends with Esc.
+  int numbersLeft = 64;
+  long long messages = 0;
+  std::string lastMessage;
+
+  unsigned char MessageBox(int, int, const std::string& text) override {
+    ++messages;
+    lastMessage = text;
+    return kEnter;
+  }
+  unsigned char WaitKeyOrClick() override { return kEnter; }
+  bool KeyPressed() override { return false; }
+  unsigned char ReadKey() override { return kEnter; }
+  bool MouseButtonIs(int) override { return false; }
+  void DrawCodeLine(int, bool) override {}
+  LineRange CodeWindowRange() override { return {0, 19}; }
+  void CodeWindowHome() override {}
+
+  void DrawRegisterBox(int, bool) override {}
+  void Delay(int) override {}
+  void RefreshCell(int, int) override {}
+  unsigned char ShowCommentary(const std::string&, const std::string&) override { return kEnter; }
+  NumberEntry ReadNumber() override {
+    if (numbersLeft <= 0) return {0, kEsc};
+    --numbersLeft;
+    return {numbersLeft * 7 - 100, kEnter};
+  }
+  void ShowOutput(MachineWord) override {}
+  ClockReading ReadClock() override { return {2024, 2, 29, 23, 59, 59}; }
+  void CodeWindowPageDown() override {}
+  void CodeWindowPageUp() override {}
+  void CodeWindowKey(unsigned char) override {}
+  void DrawStatusLine() override {}
+  bool WantsCommentText() const override { return commentWanted; }
+  bool ShowsSteps() const override { return stepsShown; }
+
+  void RedrawSymbols(const SymbolTable&) override {}
+  void CodeWindowLineDown() override {}
+  void SetCodeWindowLimit(int) override {}
+  void PlaceDataWindow() override {}
+  void ReloadProgram() override {}
+
+  // Both ways of running a step are worth exercising: with the commentary and the
+  // drawing calls, and the lean batch path without them.
+  bool commentWanted = true;
+  bool stepsShown = true;
+};
+
+}  // namespace varpu::fuzzing

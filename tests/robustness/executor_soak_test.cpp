@@ -1,0 +1,109 @@
+// Random memory images run flat out through the executor, with fixed seeds: every
+// run ends by HALT, an exception or the step limit, and nothing is touched outside
+// the machine (the sanitizer builds check every memory index as well).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <random>
+
+#include "machine/executor.h"
+#include "machine/instruction.h"
+#include "machine/opcode_table.h"
+#include "silent_screen.h"
+
+namespace varpu::fuzzing {
+namespace {
+
+constexpr long long kStepsPerSeed = 25'000'000;  // four seeds: 100 million steps
+constexpr int kStepLimit = 20'000;
+
+// Mostly well-formed instructions with addresses near memory, so that runs go on
+// for a while; now and then a raw word, an odd mode or an address far outside.
+MachineWord RandomWord(std::mt19937& rng) {
+  const auto table = OpcodeTable();
+  const unsigned roll = rng() % 100;
+  if (roll < 4) return static_cast<MachineWord>(rng());
+  if (roll < 30) return static_cast<MachineWord>(rng() % 530) - 9;  // data, often an address
+  const OpcodeInfo& row = table[rng() % table.size()];
+  int addr = static_cast<int>(rng() % 540) - 14;
+  if (roll < 33) addr = static_cast<int>(rng() % 65535) - 32767;
+  const unsigned modeRoll = rng() % 8;
+  const int mode = modeRoll < 4 ? 0 : static_cast<int>(modeRoll % 4);
+  return EncodeInstruction(static_cast<int>(row.opcode), static_cast<int>(rng() % 8), mode,
+                           static_cast<int>(rng() % 3), addr);
+}
+
+struct Endings {
+  long long steps = 0, halts = 0, exceptions = 0, limits = 0;
+};
+
+// One image per seed, changed in a few words before each run, so that the time
+// goes into executing rather than into making images.
+class SoakMachine {
+ public:
+  explicit SoakMachine(std::mt19937& rng) : rng_(rng) {
+    for (MachineWord& word : session_->machine.memory) word = RandomWord(rng_);
+    screen_.commentWanted = false;
+    screen_.stepsShown = false;
+  }
+
+  void RunOne(Endings& endings) {
+    Machine& m = session_->machine;
+    for (int k = 0; k < 12; ++k) m.memory[rng_() % kMemorySize] = RandomWord(rng_);
+    for (MachineWord& r : m.registers) r = static_cast<MachineWord>(rng_() % 1024) - 256;
+    m.initialSP = static_cast<int>(rng_() % kMemorySize);
+    m.registers[kStackPointer] = m.initialSP;
+    m.stackHighWater = m.initialSP;
+    m.pc = static_cast<MachineWord>(rng_() % kMemorySize);
+    m.runStopped = false;
+    m.flags = {};
+    session_->source.lastLine = m.initialSP;
+    screen_.lastMessage.clear();
+    screen_.numbersLeft = 16;
+    int steps = 0;
+    while (!m.runStopped && steps < kStepLimit) {
+      ExecuteInstruction(*session_, screen_);
+      ++steps;
+    }
+    endings.steps += steps;
+    if (!m.runStopped) {
+      ++endings.limits;
+    } else if (screen_.lastMessage.find("POIKKEUS") != std::string::npos) {
+      ++endings.exceptions;
+    } else {
+      ++endings.halts;
+    }
+  }
+
+ private:
+  std::mt19937& rng_;
+  std::unique_ptr<Session> session_ = std::make_unique<Session>();
+  SilentScreen screen_;
+};
+
+class ExecutorSoak : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(ExecutorSoak, EveryRunEndsByHaltExceptionOrLimit) {
+  std::mt19937 rng(GetParam());
+  SoakMachine machine(rng);
+  Endings endings;
+  long long runs = 0;
+  while (endings.steps < kStepsPerSeed) {
+    machine.RunOne(endings);
+    ++runs;
+  }
+  std::printf("seed %u: %lld runs, %lld steps: %lld halts, %lld exceptions, %lld step limits\n",
+              GetParam(), runs, endings.steps, endings.halts, endings.exceptions, endings.limits);
+  EXPECT_EQ(endings.halts + endings.exceptions + endings.limits, runs);
+  // All three endings occur, so the images reach every way a run can end.
+  EXPECT_GT(endings.halts, 0);
+  EXPECT_GT(endings.exceptions, 0);
+  EXPECT_GT(endings.limits, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ExecutorSoak, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace varpu::fuzzing
