@@ -59,10 +59,15 @@ std::string ExecutableDirectory() {
 namespace varpu::platform {
 
 std::string DisplayFileName(const std::string& raw) {
-  if (IsValidUtf8(raw)) return Utf8ToCp437(raw);
   std::string shown = raw;
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  const bool utf8 = IsValidUtf8(raw);
+  if (utf8) shown = Utf8ToCp437(raw);
+  for (char& c : shown) {
+    const auto b = static_cast<unsigned char>(c);
+    // A name may hold a new line or an escape; printed on a terminal they would
+    // split the message or steer the terminal, so no control byte is shown.
+    if (b < 0x20 || b == 0x7F || (!utf8 && b >= 0x80)) c = '?';
+  }
   return shown;
 }
 

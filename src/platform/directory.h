@@ -27,7 +27,8 @@ bool IsRegularFile(const std::string& path);
 namespace varpu::platform {
 
 // A file name's bytes as code page 437 for the screen: UTF-8 names converted,
-// and when the bytes are not UTF-8, every non-ASCII byte shown as "?".
+// and when the bytes are not UTF-8, every non-ASCII byte shown as "?"; control
+// bytes (below 32, and 127) are always shown as "?".
 std::string DisplayFileName(const std::string& raw);
 
 }  // namespace varpu::platform

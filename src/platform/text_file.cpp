@@ -258,7 +258,10 @@ bool ReplaceFileContents(const std::string& path, std::string_view content, std:
   const std::size_t slash = path.rfind('/');
   const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  std::string temporary = directory + "." + base + ".XXXXXX";
+  // The temporary's name must fit where the file's own name just fits (255 bytes),
+  // so it keeps only the start of the name.
+  constexpr std::size_t kTemporaryStem = 64;
+  std::string temporary = directory + "." + base.substr(0, kTemporaryStem) + ".XXXXXX";
   const int fd = ::mkstemp(temporary.data());
   if (fd < 0) {
     reason = ErrnoReason(errno);

@@ -1,0 +1,176 @@
+// The dump written where it cannot be: a device, a full disk, a read-only
+// directory, a directory in its place. Batch mode says so and exits with 1; the
+// window shows its box and goes on; an existing dump stays as it was.
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "child_run.h"
+
+namespace varpu::robustness {
+namespace {
+
+const std::string kProgram = "  LOAD R1, =5\n  OUT R1, =CRT\n  SVC SP, =HALT\n";
+const std::string kOldDump = "old dump, must survive\r\n";
+
+// The window: translate, then "Talleta numeerisena", answer its box, and show that
+// the program still answers by taking a picture at the end.
+const std::string kWindowDump =
+    "wait 10\nkey S\nkey Enter\nwait 10\nkey S\nkey Down\nkey Down\nkey Enter\nwait 10\n"
+    "key Enter\nwait 10\nshot after.png\n";
+
+bool Exists(const std::string& path) {
+  struct stat st{};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Where the dump goes, prepared by each case inside dir; returns the program path.
+struct WriteCase {
+  const char* name;
+  std::function<std::string(const Scratch& dir)> prepare;
+  bool asNobody = false;
+  bool keepsOldDump = true;  // a regular old dump is there to be kept
+};
+
+std::string ProgramWithOldDump(const Scratch& dir) {
+  dir.Write("X.DMP", kOldDump);
+  return dir.Write("X.ASM", kProgram);
+}
+
+const WriteCase kCases[] = {
+    {"symlink_to_dev_full",
+     [](const Scratch& dir) {
+       ::symlink("/dev/full", (dir / "X.DMP").c_str());
+       return dir.Write("X.ASM", kProgram);
+     },
+     false, false},
+    {"directory_in_its_place",
+     [](const Scratch& dir) {
+       ::mkdir((dir / "X.DMP").c_str(), 0755);
+       return dir.Write("X.ASM", kProgram);
+     },
+     false, false},
+    {"read_only_directory",
+     [](const Scratch& dir) {
+       const std::string program = ProgramWithOldDump(dir);
+       ::chmod(program.c_str(), 0644);
+       ::chmod((dir / "X.DMP").c_str(), 0666);  // the file itself is writable, the directory is not
+       ::chmod(dir.path().c_str(), 0555);
+       return program;
+     },
+     true, true},
+};
+
+class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
+ protected:
+  Scratch dir;
+
+  void SetUp() override {
+    if (GetParam().asNobody && !CanRunAsNobody()) GTEST_SKIP() << "setpriv is missing: cannot run as an unprivileged user";
+  }
+  ChildOptions Options() const {
+    return {.stdinText = "", .cwd = "/", .timeoutMs = 30'000, .asNobody = GetParam().asNobody};
+  }
+  void ExpectDumpUntouched() {
+    if (GetParam().keepsOldDump) {
+      EXPECT_EQ(ReadWholeFile(dir / "X.DMP"), kOldDump);
+    }
+    struct stat st{};
+    ASSERT_EQ(::lstat((dir / "X.DMP").c_str(), &st), 0) << "the dump's place is gone";
+  }
+};
+
+TEST_P(FailingDumpWrite, BatchReportsAndExitsWithOne) {
+  const std::string program = GetParam().prepare(dir);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--dump", program},
+                                               std::vector<std::string>{"--run", program, "--dump"}}) {
+    const ChildResult r = RunVarpuChild(args, Options());
+    EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos) << r.err;
+    ExpectDumpUntouched();
+  }
+}
+
+TEST_P(FailingDumpWrite, WindowShowsItAndGoesOn) {
+  const std::string program = GetParam().prepare(dir);
+  Scratch shots;
+  shots.OpenToAll();
+  const std::string script = shots.Write("dump.script", kWindowDump);
+  const ChildResult r =
+      RunVarpuChild({"--headless", "--script", script, "--shots", shots.path(), program}, Options());
+  EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Exists(shots / "after.png")) << "the program did not go on after the box";
+  ExpectDumpUntouched();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailingDumpWrite, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The same window script writes the dump where it can: so the script does reach
+// the dump, and the cases above fail for the reason they name.
+TEST(DumpWrite, WindowScriptWritesTheDumpWhereItCan) {
+  Scratch dir;
+  const std::string program = ProgramWithOldDump(dir);
+  const std::string script = dir.Write("dump.script", kWindowDump);
+  const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), program},
+                                      {.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000});
+  EXPECT_EQ(r.status, 0) << r.err;
+  const std::string dump = ReadWholeFile(dir / "X.DMP");
+  EXPECT_NE(dump, kOldDump);
+  EXPECT_NE(dump.find("\r\n"), std::string::npos);
+}
+
+// A small tmpfs filled to the brim: the new dump cannot be written whole, so the old
+// one stays and nothing half-written is left behind.
+class FullDisk : public ::testing::Test {
+ protected:
+  Scratch dir;
+  bool mounted = false;
+
+  void SetUp() override {
+    if (::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=64k") != 0)
+      GTEST_SKIP() << "cannot mount a small tmpfs here (needs root and mount rights)";
+    mounted = true;
+    ProgramWithOldDump(dir);
+    std::string filler(4096, 'x');
+    for (int k = 0; k < 64; ++k) dir.Write("TAYTE" + std::to_string(k), filler);
+  }
+  void TearDown() override {
+    if (mounted) ::umount(dir.path().c_str());
+  }
+  void ExpectNothingChanged() {
+    EXPECT_EQ(ReadWholeFile(dir / "X.DMP"), kOldDump);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    EXPECT_EQ(entries, 2 + 64) << "a temporary file was left behind";
+  }
+};
+
+TEST_F(FullDisk, BatchReportsAndKeepsTheOldDump) {
+  const ChildResult r = RunVarpuChild({"--dump", dir / "X.ASM"}, {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos) << r.err;
+  ExpectNothingChanged();
+}
+
+TEST_F(FullDisk, WindowShowsItAndGoesOn) {
+  Scratch shots;
+  const std::string script = shots.Write("dump.script", kWindowDump);
+  const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", shots.path(), dir / "X.ASM"},
+                                      {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(Exists(shots / "after.png"));
+  ExpectNothingChanged();
+}
+
+}  // namespace
+}  // namespace varpu::robustness
