@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadProgramFile, ::testing::ValuesIn(kCases),
 // A file nobody but its owner may read, read as another user (the tests run as root,
 // who may read anything).
 TEST(UnreadableProgramFile, RefusedInBatchAndInTheWindow) {
-  if (!CanRunAsNobody()) GTEST_SKIP() << "setpriv is missing: cannot run as an unprivileged user";
+  if (!CanRunAsNobody()) GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the build out of its reach)";
   Scratch dir;
   dir.OpenToAll();
   const std::string file = dir.Write("SALAINEN.ASM", Joined("\n"));

@@ -93,9 +93,19 @@ ChildResult RunVarpuChild(const std::vector<std::string>& args, const ChildOptio
 }
 
 bool CanRunAsNobody() {
-  for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
-    if (::access((std::string(dir) + "setpriv").c_str(), X_OK) == 0) return true;
-  return false;
+  // setpriv must be there, and the user must reach the built program (a checkout
+  // under a private home directory would keep it out).
+  static const bool usable = [] {
+    bool found = false;
+    for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
+      found = found || ::access((std::string(dir) + "setpriv").c_str(), X_OK) == 0;
+    if (!found) return false;
+    ChildOptions options;
+    options.asNobody = true;
+    options.cwd = "/";
+    return RunVarpuChild({"--version"}, options).status == 0;
+  }();
+  return usable;
 }
 
 bool HasSanitizerReport(const std::string& err) {

@@ -27,7 +27,7 @@ ChildResult RunVarpuChild(const std::vector<std::string>& args, const ChildOptio
 // Runs any program (argv[0] by path or PATH).
 ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& options = {});
 
-// Whether setpriv is there to drop to an unprivileged user.
+// Whether setpriv is there to drop to an unprivileged user who can run the program.
 bool CanRunAsNobody();
 
 // A sanitizer or library assertion report in a child's standard error.

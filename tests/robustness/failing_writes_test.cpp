@@ -73,7 +73,7 @@ class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
   Scratch dir;
 
   void SetUp() override {
-    if (GetParam().asNobody && !CanRunAsNobody()) GTEST_SKIP() << "setpriv is missing: cannot run as an unprivileged user";
+    if (GetParam().asNobody && !CanRunAsNobody()) GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the build out of its reach)";
   }
   ChildOptions Options() const {
     return {.stdinText = "", .cwd = "/", .timeoutMs = 30'000, .asNobody = GetParam().asNobody};
