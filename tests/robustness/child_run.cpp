@@ -97,12 +97,10 @@ bool CanRunAsNobody() {
   // under a private home directory would keep it out).
   static const bool usable = [] {
     bool found = false;
-    for (const char* dir : {"/usr/bin/", "/bin/", "/usr/sbin/", "/sbin/"})
-      found = found || ::access((std::string(dir) + "setpriv").c_str(), X_OK) == 0;
+    for (const char* path : {"/usr/bin/setpriv", "/bin/setpriv", "/usr/sbin/setpriv", "/sbin/setpriv"})
+      found = found || ::access(path, X_OK) == 0;
     if (!found) return false;
-    ChildOptions options;
-    options.asNobody = true;
-    options.cwd = "/";
+    const ChildOptions options{.stdinText = {}, .cwd = "/", .timeoutMs = 60'000, .asNobody = true};
     return RunVarpuChild({"--version"}, options).status == 0;
   }();
   return usable;
