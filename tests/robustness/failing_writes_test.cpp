@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "child_run.h"
+#include "gui/png_image.h"
 
 namespace varpu::robustness {
 namespace {
@@ -20,11 +22,29 @@ namespace {
 const std::string kProgram = "  LOAD R1, =5\n  OUT R1, =CRT\n  SVC SP, =HALT\n";
 const std::string kOldDump = "old dump, must survive\r\n";
 
-// The window: translate, then "Talleta numeerisena", answer its box, and show that
-// the program still answers by taking a picture at the end.
+// The window: translate, then "Talleta numeerisena", a picture of its box, answer
+// it, and show that the program still answers by taking a picture at the end.
 const std::string kWindowDump =
     "wait 10\nkey S\nkey Enter\nwait 10\nkey S\nkey Down\nkey Down\nkey Enter\nwait 10\n"
-    "key Enter\nwait 10\nshot after.png\n";
+    "shot box.png\nkey Enter\nwait 10\nshot after.png\n";
+
+constexpr int kRed = 4;  // the error box's face
+// A red-faced box with its message covers well over this many pixels; the white
+// success box with its red text stays well under.
+constexpr long kRedFaceAtLeast = 8000;
+
+// How many more red pixels the picture with the box has than the one after it.
+long RedOfTheBox(const std::string& shots) {
+  test::PalettedImage box, after;
+  std::string error;
+  if (!test::ReadPalettedPng(shots + "/box.png", box, error) ||
+      !test::ReadPalettedPng(shots + "/after.png", after, error))
+    return -1;
+  const auto red = [](const test::PalettedImage& image) {
+    return static_cast<long>(std::count(image.pixels.begin(), image.pixels.end(), kRed));
+  };
+  return red(box) - red(after);
+}
 
 bool Exists(const std::string& path) {
   struct stat st{};
@@ -109,6 +129,7 @@ TEST_P(FailingDumpWrite, WindowShowsItAndGoesOn) {
   EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Exists(shots / "after.png")) << "the program did not go on after the box";
+  EXPECT_GT(RedOfTheBox(shots.path()), kRedFaceAtLeast) << "no red box while the dump failed";
   ExpectDumpUntouched();
 }
 
@@ -127,6 +148,8 @@ TEST(DumpWrite, WindowScriptWritesTheDumpWhereItCan) {
   const std::string dump = ReadWholeFile(dir / "X.DMP");
   EXPECT_NE(dump, kOldDump);
   EXPECT_NE(dump.find("\r\n"), std::string::npos);
+  // The success box is white with red text, far less red than a red face.
+  EXPECT_LT(RedOfTheBox(dir.path()), kRedFaceAtLeast) << "a red box although the dump was written";
 }
 
 // A small tmpfs filled to the brim: the new dump cannot be written whole, so the old
@@ -169,6 +192,7 @@ TEST_F(FullDisk, WindowShowsItAndGoesOn) {
                                       {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Exists(shots / "after.png"));
+  EXPECT_GT(RedOfTheBox(shots.path()), kRedFaceAtLeast) << "no red box while the dump failed";
   ExpectNothingChanged();
 }
 
