@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 
 #include "app/exit_status.h"
 #include "platform/backends.h"
@@ -11,6 +12,11 @@
 namespace varpu::app {
 
 namespace {
+
+int CannotOpen(const std::string& error) {
+  std::cerr << "varpu: " << error << '\n';
+  return kExitNotTranslated;
+}
 
 platform::WallClock WallClockOf(const ClockReading& c) {
   return platform::WallClock{c.year, c.month, c.day, c.hours, c.minutes, c.seconds};
@@ -24,12 +30,11 @@ int RunOn(platform::Backend& backend, const CommandLine& commandLine) {
     return RunMainProgram(*platform, commandLine.programFile);
   } catch (const platform::QuitRequested&) {
     return kExitHalted;  // the window was closed or the script ended
+  } catch (const std::runtime_error& failure) {
+    // A backend that cannot go on (a screenshot that cannot be written): say
+    // why and fail, rather than end by an uncaught exception.
+    return CannotOpen(failure.what());
   }
-}
-
-int CannotOpen(const std::string& error) {
-  std::cerr << "varpu: " << error << '\n';
-  return kExitNotTranslated;
 }
 
 }  // namespace
