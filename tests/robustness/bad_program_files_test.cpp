@@ -12,6 +12,7 @@
 #include <string>
 
 #include "child_run.h"
+#include "screen_colours.h"
 
 namespace varpu::robustness {
 namespace {
@@ -153,13 +154,21 @@ TEST_P(BadProgramFile, WindowLoading) {
   const std::string file = GetParam().make(dir);
   const std::string script = dir.Write(
       "load.script",
-      "wait 10\nkey Enter\nkey S\nkey Enter\nwait 10\nkey Enter\nkey S\nkey Enter\nwait 10\n"
-      "key Enter\nkey Enter\nshot after.png\n");
+      "wait 10\nshot loaded.png\nkey Enter\nkey S\nkey Enter\nwait 10\nkey Enter\nkey S\nkey Enter\n"
+      "wait 10\nkey Enter\nkey Enter\nshot after.png\n");
   const ChildResult r =
       RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), file}, options);
   ExpectOrderlyEnd(r);
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(::access((dir / "after.png").c_str(), F_OK), 0) << "the script did not reach its end";
+  // A file that cannot be loaded is named in a red box; the others load quietly.
+  const long red = CountColour(dir / "loaded.png", kRed);
+  ASSERT_GE(red, 0) << "no picture after loading";
+  if (GetParam().expect == Expect::Refused) {
+    EXPECT_GT(red, kRedFaceAtLeast) << "no red box for a file that cannot be loaded";
+  } else if (GetParam().expect != Expect::NoCrash) {
+    EXPECT_LT(red, kRedFaceAtLeast) << "a red box for a file that loads";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadProgramFile, ::testing::ValuesIn(kCases),

@@ -8,13 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 
 #include "child_run.h"
-#include "gui/png_image.h"
+#include "screen_colours.h"
 
 namespace varpu::robustness {
 namespace {
@@ -28,22 +27,12 @@ const std::string kWindowDump =
     "wait 10\nkey S\nkey Enter\nwait 10\nkey S\nkey Down\nkey Down\nkey Enter\nwait 10\n"
     "shot box.png\nkey Enter\nwait 10\nshot after.png\n";
 
-constexpr int kRed = 4;  // the error box's face
-// A red-faced box with its message covers well over this many pixels; the white
-// success box with its red text stays well under.
-constexpr long kRedFaceAtLeast = 8000;
-
 // How many more red pixels the picture with the box has than the one after it.
 long RedOfTheBox(const std::string& shots) {
-  test::PalettedImage box, after;
-  std::string error;
-  if (!test::ReadPalettedPng(shots + "/box.png", box, error) ||
-      !test::ReadPalettedPng(shots + "/after.png", after, error))
-    return -1;
-  const auto red = [](const test::PalettedImage& image) {
-    return static_cast<long>(std::count(image.pixels.begin(), image.pixels.end(), kRed));
-  };
-  return red(box) - red(after);
+  const long box = CountColour(shots + "/box.png", kRed);
+  const long after = CountColour(shots + "/after.png", kRed);
+  EXPECT_TRUE(box >= 0 && after >= 0) << "a picture is missing in " << shots;
+  return box - after;
 }
 
 bool Exists(const std::string& path) {

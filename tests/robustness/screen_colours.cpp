@@ -1,0 +1,16 @@
+#include "screen_colours.h"
+
+#include <algorithm>
+
+#include "gui/png_image.h"
+
+namespace varpu::robustness {
+
+long CountColour(const std::string& pngPath, int colour) {
+  test::PalettedImage image;
+  std::string error;
+  if (!test::ReadPalettedPng(pngPath, image, error)) return -1;
+  return static_cast<long>(std::count(image.pixels.begin(), image.pixels.end(), colour));
+}
+
+}  // namespace varpu::robustness
