@@ -108,7 +108,7 @@ void BM_HeadlessWindowRun(benchmark::State& state) {
   // One endless wait: the script never ends and never types.
   platform::ScriptAction wait;
   wait.kind = platform::ScriptAction::Kind::Wait;
-  wait.ms = 2'000'000'000;
+  wait.ms = 86'400'000;  // a day of virtual time, the longest a script may wait
   platform::HeadlessBackend backend({wait}, ".");
   auto platform = std::make_unique<platform::Platform>(backend);
   auto shell = std::make_unique<Shell>(*platform);

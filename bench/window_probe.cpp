@@ -1,0 +1,111 @@
+// The window probe: the interactive program's parts on the real window backend,
+// for what bench/measure times from outside.
+//   varpu_window_probe startup    start-up with the title animation's delays left
+//                                 out, stopped at the first poll of the main loop;
+//                                 prints the wall clock of that poll in nanoseconds
+//   varpu_window_probe run N      a run at speed 9 of a loop of N rounds, as the
+//                                 window draws it; prints steps and seconds
+//   varpu_window_probe endless    an endless run at speed 9 until Esc (from
+//                                 outside), then the closing message; prints
+//                                 "running" when it starts
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "programs.h"
+#include "shell/commands.h"
+#include "shell/window_screen.h"
+#include "machine/executor.h"
+
+#include "platform/backends.h"
+#include "platform/platform.h"
+#include "shell/main_program.h"
+
+namespace {
+
+using varpu::platform::Backend;
+using varpu::platform::InputState;
+using varpu::platform::Screen;
+
+// Passes everything to the window except the waiting of delays. Nothing polls
+// during the opening animation, so the first poll after a delay is the main loop's.
+class DelayFreeBackend : public Backend {
+ public:
+  explicit DelayFreeBackend(Backend& window) : window_(window) {}
+
+  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
+    if (delays_ > 0) {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("%lld %d\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), delays_);
+      throw varpu::platform::QuitRequested{};
+    }
+    window_.Poll(input, screen, pointerVisible);
+  }
+  void Idle() override { window_.Idle(); }
+  void Delay(int, InputState&, const Screen&, bool) override { ++delays_; }
+  std::uint64_t Milliseconds() override { return window_.Milliseconds(); }
+  void WarpPointer(int x, int y) override { window_.WarpPointer(x, y); }
+
+ private:
+  Backend& window_;
+  int delays_ = 0;
+};
+
+// A session on the window as the main loop has it, with the program loaded and
+// translated, without the start-up around it.
+double RunOnWindow(Backend& window, const std::string& text, bool announce) {
+  auto platform = std::make_unique<varpu::platform::Platform>(window);
+  auto shell = std::make_unique<varpu::Shell>(*platform);
+  varpu::WindowScreen screen(*shell);
+  varpu::DrawMainScreen(*shell);
+  varpu::DrawAllRegisters(*shell);
+  varpu::LoadProgram(*shell, varpu::bench::WriteTemporaryProgram("varpu-window-probe.asm", text));
+  varpu::TranslateProgram(*shell, screen);
+  shell->settings().speed = 9;
+  if (announce) {
+    std::printf("running\n");
+    std::fflush(stdout);
+  }
+  const auto start = std::chrono::steady_clock::now();
+  varpu::RunProgram(shell->session, screen);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+int Startup(Backend& window) {
+  DelayFreeBackend backend(window);
+  auto platform = std::make_unique<varpu::platform::Platform>(backend);
+  try {
+    varpu::RunMainProgram(*platform, "");
+  } catch (const varpu::platform::QuitRequested&) {
+    return 0;
+  }
+  return 1;  // the main loop ended without ever polling
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "";
+  std::string error;
+  const auto window = varpu::platform::OpenSdlBackend(error);
+  if (!window) {
+    std::fprintf(stderr, "varpu_window_probe: %s\n", error.c_str());
+    return 1;
+  }
+  if (mode == "startup") return Startup(*window);
+  if (mode == "run" && argc > 2) {
+    const long long rounds = std::stoll(argv[2]);
+    const double seconds = RunOnWindow(*window, varpu::bench::CountingLoopText(rounds), false);
+    std::printf("%lld %.6f\n", varpu::bench::CountingLoopSteps(rounds), seconds);
+    return 0;
+  }
+  if (mode == "endless") {
+    // Two lines: a one-line program has lastLine 0, which the window takes for no program.
+    RunOnWindow(*window, "SILMU   JUMP  SILMU\n        SVC   SP, =HALT\n", true);
+    return 0;
+  }
+  std::fprintf(stderr, "usage: varpu_window_probe startup | run N | endless\n");
+  return 2;
+}
