@@ -48,16 +48,22 @@ class SdlBackend : public Backend {
     SDL_Quit();
   }
 
+  // A run at full speed polls twice an instruction; the window system is asked for
+  // events at most once a millisecond, which no typist or mouse can tell.
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     ApplyPendingRelease(input);
+    const Uint64 now = SDL_GetTicks64();
+    if (now == lastPump_) return;
+    lastPump_ = now;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, input);
     pointer_ = {input.mouse.x, input.mouse.y};
     PresentIfDue();
   }
 
   void Idle() override {
+    lastPump_ = 0;  // after waiting, the next poll looks at the events at once
     PresentIfDue();
     SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event for the next poll
     if (SDL_HasEvent(SDL_QUIT)) throw QuitRequested{};
@@ -229,6 +235,7 @@ class SdlBackend : public Backend {
   Point pointer_, presentedPointer_;
   std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
   Uint64 lastPresent_ = 0;
+  Uint64 lastPump_ = 0;  // when the events were last gathered
   int pendingRelease_ = 0, pressedThisPoll_ = 0;
 };
 
@@ -268,6 +275,11 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
     return nullptr;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A 640 x 350 picture needs no graphics card: software rendering starts in a
+  // fraction of the time and memory that loading an OpenGL driver takes. The user's
+  // own SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still win.
+  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const SDL_Rect size = DefaultWindowSize();
   SDL_Window* window = SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
