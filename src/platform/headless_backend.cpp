@@ -1,7 +1,7 @@
 #include "platform/headless_backend.h"
 
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/backends.h"
@@ -92,16 +92,33 @@ void HeadlessBackend::Delay(int ms, InputState&, const Screen&, bool) {
 
 std::uint64_t HeadlessBackend::Milliseconds() { return microseconds_ / 1000; }
 
+namespace {
+constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+}  // namespace
+
 std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error) {
+  // A script is a small regular file: a directory, a device or a FIFO is refused,
+  // and reading stops at a size no script reaches.
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(options.scriptPath, failure)) {
+    error = "the script " + options.scriptPath + " is not a regular file";
+    return nullptr;
+  }
   std::ifstream in(options.scriptPath, std::ios::binary);
   if (!in) {
     error = "cannot read the script " + options.scriptPath;
     return nullptr;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes) {
+    error = "the script " + options.scriptPath + " is larger than " +
+            std::to_string(kMaxScriptBytes) + " bytes";
+    return nullptr;
+  }
   std::vector<ScriptAction> actions;
-  if (!ParseScript(text.str(), actions, error)) return nullptr;
+  if (!ParseScript(text, actions, error)) return nullptr;
   return std::make_unique<HeadlessBackend>(std::move(actions), options.shotsDirectory);
 }
 

@@ -27,7 +27,10 @@ TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
 TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {
   ScratchDir dir;
   const std::string bad = dir.Write("bad.script", "key\nfly away\n");
-  for (const std::string& script : {dir / "missing.script", bad}) {
+  std::filesystem::create_directory(dir / "kansio.script");
+  // Neither a directory nor an endless device passes for a script.
+  for (const std::string& script : {dir / "missing.script", bad, dir / "kansio.script",
+                                    std::string("/dev/zero")}) {
     const auto r = RunVarpu({"--headless", "--script", script});
     EXPECT_EQ(r.status, 1) << script;
     EXPECT_NE(r.err.find("varpu: "), std::string::npos) << r.err;
