@@ -41,7 +41,8 @@ struct Script {
 };
 
 Script ReadScript(const fs::path& path) {
-  Script script{path.stem().string(), {}, {}};
+  Script script;
+  script.name = path.stem().string();
   std::ifstream in(path);
   std::string line;
   while (std::getline(in, line)) {
