@@ -38,4 +38,16 @@ struct ExecutionContext {
 // One instruction with a context that the caller keeps for a whole run.
 void ExecuteStep(ExecutionContext& cx);
 
+// The highest stack pointer of the run that still lies in memory.
+inline void NoteStackHighWater(ExecutionContext& cx) {
+  const MachineWord sp = cx.R(kStackPointer);
+  if (sp > cx.machine.stackHighWater && sp <= kLastAddress) cx.machine.stackHighWater = sp;
+}
+
+// Up to `budget` steps that nobody watches one by one, each followed by the stack
+// high-water mark, in one loop beside the step itself so that the step is inlined.
+// Stops early when the run stops or a digit arrives in lastKey (from a box that the
+// step showed), which the run loop then takes as the speed. Returns the steps taken.
+long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget);
+
 }  // namespace varpu

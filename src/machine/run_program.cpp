@@ -83,11 +83,6 @@ void PollKeys(ExecutionContext& cx) {
   TakeSpeedKey(cx);
 }
 
-void NoteStackHighWater(ExecutionContext& cx) {
-  const MachineWord sp = cx.R(kStackPointer);
-  if (sp > cx.machine.stackHighWater && sp <= kLastAddress) cx.machine.stackHighWater = sp;
-}
-
 bool RunGoesOn(const Session& session) {
   return session.lastKey != kEsc && !session.machine.runStopped;
 }
@@ -122,13 +117,8 @@ long long UnwatchedStepBudget(ExecutionContext& cx) {
 
 // RunStep without the calls around the instruction and the key and button reads.
 void RunUnwatchedSteps(ExecutionContext& cx, long long budget) {
-  long long steps = 0;
-  while (steps < budget && RunGoesOn(cx.session)) {
-    ExecuteStep(cx);
-    ++steps;
-    NoteStackHighWater(cx);
-    TakeSpeedKey(cx);
-  }
+  const long long steps = ExecuteUnwatchedSteps(cx, budget);
+  TakeSpeedKey(cx);
   cx.screen.CountUnwatchedSteps(steps);
 }
 
