@@ -252,9 +252,9 @@ SDL_Rect DefaultWindowSize() {
 }
 
 const char* NoDisplayText() {
-  return "varpu needs a graphical display for its window. Without one, use "
-         "`varpu --run FILE` to run a program in batch mode, or "
-         "`varpu --headless --script SCRIPT` to drive the program from a script.";
+  return "VARPU tarvitsee ikkunalleen graafisen n\u00e4yt\u00f6n. Ilman sit\u00e4 ohjelman voi "
+         "ajaa er\u00e4ajona komennolla `varpu --run TIEDOSTO` tai ohjata komentosarjalla "
+         "komennolla `varpu --headless --script SARJA`.";
 }
 
 }  // namespace

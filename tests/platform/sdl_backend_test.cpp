@@ -29,7 +29,7 @@ TEST(SdlBackend, WithoutADisplaySaysWhatToUseInstead) {
   UnsetVariable display("DISPLAY"), wayland("WAYLAND_DISPLAY");
   std::string error;
   EXPECT_EQ(OpenSdlBackend(error), nullptr);
-  EXPECT_NE(error.find("display"), std::string::npos) << error;
+  EXPECT_NE(error.find("n\u00e4yt\u00f6"), std::string::npos) << error;  // "näyttö"
   EXPECT_NE(error.find("varpu --run"), std::string::npos) << error;
   EXPECT_NE(error.find("varpu --headless"), std::string::npos) << error;
 }
