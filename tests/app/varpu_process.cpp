@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdlib>
 #include <filesystem>
@@ -49,10 +54,40 @@ ProcessResult RunVarpu(const std::vector<std::string>& args, const std::string& 
   return RunCommand(argv, stdinText, cwd, env);
 }
 
-ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& stdinText,
-                         const std::string& cwd, const std::map<std::string, std::string>& env) {
+namespace {
+long NowMs() {
+  timespec ts{};
+  ::clock_gettime(CLOCK_MONOTONIC, &ts);
+  return ts.tv_sec * 1000L + ts.tv_nsec / 1'000'000L;
+}
+
+// Waits for the child, killing it at the deadline; fills status and peak memory.
+void WaitWithDeadline(pid_t pid, int timeoutMs, ProcessResult& result) {
+  const long deadline = NowMs() + timeoutMs;
+  int wstatus = 0;
+  rusage usage{};
+  for (;;) {
+    const pid_t done = ::wait4(pid, &wstatus, WNOHANG, &usage);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return;
+    if (NowMs() > deadline) {
+      result.timedOut = true;
+      ::kill(pid, SIGKILL);
+      ::wait4(pid, &wstatus, 0, &usage);
+      break;
+    }
+    ::usleep(2000);
+  }
+  result.peakRssKb = usage.ru_maxrss;
+  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
+}
+}  // namespace
+
+ProcessResult RunProcess(const std::vector<std::string>& command, const RunOptions& options) {
   ScratchDir io;
-  const std::string inPath = io.Write("stdin", stdinText);
+  if (options.outputsOpenToAll) ::chmod(io.path().c_str(), 0777);
+  const std::string inPath = io.Write("stdin", options.stdinText);
   const std::string outPath = io / "stdout";
   const std::string errPath = io / "stderr";
   std::vector<std::string> argv = command;
@@ -65,18 +100,26 @@ ProcessResult RunCommand(const std::vector<std::string>& command, const std::str
     RedirectOrDie(inPath, O_RDONLY, 0);
     RedirectOrDie(outPath, O_WRONLY | O_CREAT | O_TRUNC, 1);
     RedirectOrDie(errPath, O_WRONLY | O_CREAT | O_TRUNC, 2);
-    if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
-    for (const auto& [name, value] : env) ::setenv(name.c_str(), value.c_str(), 1);
+    if (options.outputsOpenToAll) {
+      ::chmod(inPath.c_str(), 0644);
+      ::chmod(outPath.c_str(), 0666);
+      ::chmod(errPath.c_str(), 0666);
+    }
+    if (!options.cwd.empty() && ::chdir(options.cwd.c_str()) != 0) ::_exit(127);
+    for (const auto& [name, value] : options.env) ::setenv(name.c_str(), value.c_str(), 1);
     ::execvp(cargv[0], cargv.data());
     ::_exit(127);
   }
   ProcessResult result;
-  int wstatus = 0;
-  if (pid > 0 && ::waitpid(pid, &wstatus, 0) == pid && WIFEXITED(wstatus))
-    result.status = WEXITSTATUS(wstatus);
+  if (pid > 0) WaitWithDeadline(pid, options.timeoutMs, result);
   result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
+}
+
+ProcessResult RunCommand(const std::vector<std::string>& command, const std::string& stdinText,
+                         const std::string& cwd, const std::map<std::string, std::string>& env) {
+  return RunProcess(command, {.stdinText = stdinText, .cwd = cwd, .env = env});
 }
 
 BackgroundProcess::BackgroundProcess(const std::vector<std::string>& command,

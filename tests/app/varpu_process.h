@@ -8,9 +8,20 @@
 namespace varpu::app_testing {
 
 struct ProcessResult {
-  int status = -1;  // the exit status, or -1 when killed by a signal
+  int status = -1;        // the exit status, or -1 when a signal ended it
+  int signal = 0;         // the signal that ended it, 0 when it exited
+  bool timedOut = false;  // killed at the time limit
+  long peakRssKb = 0;     // its maximum resident set size
   std::string out;
   std::string err;
+};
+
+struct RunOptions {
+  std::string stdinText;
+  std::string cwd;                            // empty: the test's own
+  std::map<std::string, std::string> env;     // added to the environment
+  int timeoutMs = 120'000;                    // killed after this
+  bool outputsOpenToAll = false;              // for a child that runs as another user
 };
 
 // A directory that is removed with everything in it afterwards.
@@ -32,7 +43,10 @@ class ScratchDir {
 
 std::string ReadFile(const std::string& path);
 
-// Runs a program (argv[0] is its path) to its end.
+// Runs a program (argv[0] by path or PATH) to its end, or to the time limit.
+ProcessResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options);
+
+// The same with the usual options.
 ProcessResult RunCommand(const std::vector<std::string>& argv, const std::string& stdinText = "",
                          const std::string& cwd = "",
                          const std::map<std::string, std::string>& env = {});

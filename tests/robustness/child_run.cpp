@@ -1,89 +1,26 @@
 #include "child_run.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "app/varpu_process.h"
+
 namespace varpu::robustness {
 
-namespace {
-
-void RedirectOrDie(const std::string& path, int flags, int target) {
-  const int fd = ::open(path.c_str(), flags, 0644);
-  if (fd < 0 || ::dup2(fd, target) < 0) ::_exit(127);
-  ::close(fd);
-}
-
-long NowMs() {
-  timespec ts{};
-  ::clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec * 1000L + ts.tv_nsec / 1'000'000L;
-}
-
-// Waits for the child, killing it at the deadline; fills status and peak memory.
-void WaitWithDeadline(pid_t pid, int timeoutMs, ChildResult& result) {
-  const long deadline = NowMs() + timeoutMs;
-  int wstatus = 0;
-  rusage usage{};
-  for (;;) {
-    const pid_t done = ::wait4(pid, &wstatus, WNOHANG, &usage);
-    if (done == pid) break;
-    if (done < 0 && errno != EINTR) return;
-    if (NowMs() > deadline) {
-      result.timedOut = true;
-      ::kill(pid, SIGKILL);
-      ::wait4(pid, &wstatus, 0, &usage);
-      break;
-    }
-    ::usleep(2000);
-  }
-  result.peakRssKb = usage.ru_maxrss;
-  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  if (WIFSIGNALED(wstatus)) result.signal = WTERMSIG(wstatus);
-}
-
-}  // namespace
-
 ChildResult RunChild(const std::vector<std::string>& command, const ChildOptions& options) {
-  Scratch io;
-  io.OpenToAll();
-  const std::string inPath = io.Write("stdin", options.stdinText);
-  const std::string outPath = io / "stdout";
-  const std::string errPath = io / "stderr";
   std::vector<std::string> argv;
   if (options.asNobody)
     argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
   argv.insert(argv.end(), command.begin(), command.end());
-  std::vector<char*> cargv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    RedirectOrDie(inPath, O_RDONLY, 0);
-    RedirectOrDie(outPath, O_WRONLY | O_CREAT | O_TRUNC, 1);
-    RedirectOrDie(errPath, O_WRONLY | O_CREAT | O_TRUNC, 2);
-    ::chmod(outPath.c_str(), 0666);
-    ::chmod(errPath.c_str(), 0666);
-    if (!options.cwd.empty() && ::chdir(options.cwd.c_str()) != 0) ::_exit(127);
-    ::execvp(cargv[0], cargv.data());
-    ::_exit(127);
-  }
-  ChildResult result;
-  if (pid > 0) WaitWithDeadline(pid, options.timeoutMs, result);
-  result.out = ReadWholeFile(outPath);
-  result.err = ReadWholeFile(errPath);
-  return result;
+  const app_testing::ProcessResult run = app_testing::RunProcess(
+      argv, {.stdinText = options.stdinText, .cwd = options.cwd, .env = {},
+             .timeoutMs = options.timeoutMs, .outputsOpenToAll = options.asNobody});
+  return {run.status, run.signal, run.timedOut, run.peakRssKb, run.out, run.err};
 }
 
 ChildResult RunVarpuChild(const std::vector<std::string>& args, const ChildOptions& options) {
