@@ -8,28 +8,18 @@
 
 #include "assembler/assembler_screen.h"
 #include "machine/int_text.h"
+#include "support/recording_screen.h"
 
 namespace varpu::testing {
 
-class AssemblerRecorder : public AssemblerScreen {
+class AssemblerRecorder : public RecordingScreen<AssemblerScreen> {
  public:
-  std::vector<std::string> calls;
-  std::deque<unsigned char> answers;  // closes message boxes and waits (default Enter)
   // A key that appears in the keyboard buffer at the given poll between lines (1-based).
   int keyAtPoll = 0;
   unsigned char polledKey = 27;
   int rightButtonAtPoll = 0;
-  LineRange window{0, 19};
   int reloads = 0;
 
-  unsigned char MessageBox(int fill, int ink, const std::string& text) override {
-    Note("msg " + IntToText(fill) + " " + IntToText(ink) + " " + text);
-    return Answer();
-  }
-  unsigned char WaitKeyOrClick() override {
-    Note("wait");
-    return Answer();
-  }
   bool KeyPressed() override {
     ++polls_;
     return polls_ == keyAtPoll && !keyTaken_;
@@ -39,16 +29,6 @@ class AssemblerRecorder : public AssemblerScreen {
     return polledKey;
   }
   bool MouseButtonIs(int buttons) override { return buttons == 2 && polls_ == rightButtonAtPoll; }
-
-  void DrawCodeLine(int line, bool inverted) override {
-    Note("line " + IntToText(line) + (inverted ? " inv" : " lo"));
-  }
-  LineRange CodeWindowRange() override { return window; }
-  void CodeWindowHome() override {
-    Note("home");
-    window.last -= window.first;
-    window.first = 0;
-  }
 
   // Each redraw notes the rows as the panel would show them: NAME=VALUE, or NAME alone.
   void RedrawSymbols(const SymbolTable& table) override {
@@ -77,30 +57,7 @@ class AssemblerRecorder : public AssemblerScreen {
     ++reloads;
   }
 
-  std::vector<std::string> Only(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : calls) {
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    }
-    return out;
-  }
-  int Count(const std::string& prefix) const { return static_cast<int>(Only(prefix).size()); }
-  // Position of the first call equal to text, or -1.
-  int IndexOf(const std::string& text) const {
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      if (calls[i] == text) return static_cast<int>(i);
-    }
-    return -1;
-  }
-
  private:
-  void Note(std::string text) { calls.push_back(std::move(text)); }
-  unsigned char Answer() {
-    if (answers.empty()) return 13;
-    const unsigned char key = answers.front();
-    answers.pop_front();
-    return key;
-  }
   int polls_ = 0;
   bool keyTaken_ = false;
 };

@@ -12,30 +12,20 @@
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 #include "machine/user_interface.h"
+#include "support/recording_screen.h"
 
 namespace varpu::testing {
 
-class Recorder : public MachineScreen {
+class Recorder : public RecordingScreen<MachineScreen> {
  public:
-  std::vector<std::string> calls;
-  std::deque<unsigned char> answers;   // closes message boxes, popups and waits (default Enter)
   std::deque<unsigned char> typed;     // waiting in the keyboard buffer for the run loop's poll
   std::deque<NumberEntry> numbers;     // what the number-entry box returns (default 0, Enter)
   bool rightButtonHeld = false;
   bool commentWanted = true;
   bool showsSteps = true;
-  LineRange window{0, 19};
   ClockReading clock{2026, 12, 22, 13, 5, 9};
   int steps = 0;
 
-  unsigned char MessageBox(int fill, int ink, const std::string& text) override {
-    Note("msg " + IntToText(fill) + " " + IntToText(ink) + " " + text);
-    return Answer();
-  }
-  unsigned char WaitKeyOrClick() override {
-    Note("wait");
-    return Answer();
-  }
   bool KeyPressed() override { return !typed.empty(); }
   unsigned char ReadKey() override {
     const unsigned char key = typed.front();
@@ -43,15 +33,6 @@ class Recorder : public MachineScreen {
     return key;
   }
   bool MouseButtonIs(int buttons) override { return buttons == 2 && rightButtonHeld; }
-
-  void DrawCodeLine(int line, bool inverted) override {
-    Note("line " + IntToText(line) + (inverted ? " inv" : " lo"));
-  }
-  LineRange CodeWindowRange() override { return window; }
-  void CodeWindowHome() override {
-    Note("home");
-    Shift(-window.first);
-  }
 
   void DrawRegisterBox(int r, bool highlighted) override {
     Note("box " + IntToText(r) + (highlighted ? " hi" : " lo"));
@@ -88,24 +69,7 @@ class Recorder : public MachineScreen {
   bool WantsCommentText() const override { return commentWanted; }
   bool ShowsSteps() const override { return showsSteps; }
 
-  // The calls whose text starts with prefix, in order.
-  std::vector<std::string> Only(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& c : calls) {
-      if (c.rfind(prefix, 0) == 0) out.push_back(c);
-    }
-    return out;
-  }
-  int Count(const std::string& prefix) const { return static_cast<int>(Only(prefix).size()); }
-
  private:
-  void Note(std::string text) { calls.push_back(std::move(text)); }
-  unsigned char Answer() {
-    if (answers.empty()) return kEnter;
-    const unsigned char key = answers.front();
-    answers.pop_front();
-    return key;
-  }
   int Height() const { return window.last - window.first + 1; }
   void Shift(int by) {
     window.first += by;

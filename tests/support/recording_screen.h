@@ -1,0 +1,67 @@
+#pragma once
+// What the test recorders of the machine and the assembler share: a log of every
+// call as text, in order, and scripted answers for the waits, over the message
+// boxes, waits and code window that both screens have.
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "machine/int_text.h"
+#include "machine/user_interface.h"
+
+namespace varpu::testing {
+
+template <class Screen>
+class RecordingScreen : public Screen {
+ public:
+  std::vector<std::string> calls;
+  std::deque<unsigned char> answers;  // closes message boxes, popups and waits (default Enter)
+  LineRange window{0, 19};
+
+  unsigned char MessageBox(int fill, int ink, const std::string& text) override {
+    Note("msg " + IntToText(fill) + " " + IntToText(ink) + " " + text);
+    return Answer();
+  }
+  unsigned char WaitKeyOrClick() override {
+    Note("wait");
+    return Answer();
+  }
+  void DrawCodeLine(int line, bool inverted) override {
+    Note("line " + IntToText(line) + (inverted ? " inv" : " lo"));
+  }
+  LineRange CodeWindowRange() override { return window; }
+  void CodeWindowHome() override {
+    Note("home");
+    window.last -= window.first;
+    window.first = 0;
+  }
+
+  // The calls whose text starts with prefix, in order.
+  std::vector<std::string> Only(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const auto& c : calls) {
+      if (c.rfind(prefix, 0) == 0) out.push_back(c);
+    }
+    return out;
+  }
+  int Count(const std::string& prefix) const { return static_cast<int>(Only(prefix).size()); }
+  // Position of the first call equal to text, or -1.
+  int IndexOf(const std::string& text) const {
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      if (calls[i] == text) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+ protected:
+  void Note(std::string text) { calls.push_back(std::move(text)); }
+  unsigned char Answer() {
+    if (answers.empty()) return kEnter;
+    const unsigned char key = answers.front();
+    answers.pop_front();
+    return key;
+  }
+};
+
+}  // namespace varpu::testing
