@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "machine/instruction.h"
 #include "machine/int_text.h"
 
 namespace varpu::app {
@@ -10,22 +11,16 @@ MachineSnapshot TakeSnapshot(const Machine& machine) {
   return MachineSnapshot{machine.registers, machine.memory};
 }
 
-std::string RegisterName(int r) {
-  if (r == kStackPointer) return "SP";
-  if (r == kFramePointer) return "FP";
-  return "R" + IntToText(r);
-}
-
 std::string ChangesText(const MachineSnapshot& before, const Machine& after) {
   std::string text;
-  auto add = [&text](const std::string& name, MachineWord value) {
+  auto add = [&text](std::string_view name, MachineWord value) {
     if (!text.empty()) text += ' ';
     text += name;
     text += '=';
     AppendInt(text, value);
   };
   for (int r = 0; r < kRegisterCount; ++r)
-    if (before.registers[r] != after.registers[r]) add(RegisterName(r), after.registers[r]);
+    if (before.registers[r] != after.registers[r]) add(RegisterLabel(r), after.registers[r]);
   for (int a = 0; a < kMemorySize; ++a)
     if (before.memory[a] != after.memory[a]) add("M[" + IntToText(a) + "]", after.memory[a]);
   return text.empty() ? "-" : text;

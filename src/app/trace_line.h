@@ -19,9 +19,6 @@ MachineSnapshot TakeSnapshot(const Machine& machine);
 // order; "-" when nothing changed.
 std::string ChangesText(const MachineSnapshot& before, const Machine& after);
 
-// The register's name as the trace writes it: R0..R5, SP, FP.
-std::string RegisterName(int r);
-
 // The address in three digits, as the listing shows it ("007"); wider values whole.
 std::string TraceAddress(MachineWord address);
 

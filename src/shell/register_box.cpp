@@ -1,5 +1,6 @@
 #include "shell/machine_boxes.h"
 
+#include "machine/instruction.h"
 #include "machine/int_text.h"
 
 namespace varpu {
@@ -9,8 +10,6 @@ using platform::VerticalJustify;
 
 void DrawRegisterBox(platform::Platform& platform, const Session& session, int r,
                      bool highlighted) {
-  static constexpr const char* kLabels[kRegisterCount] = {"R0", "R1", "R2", "R3",
-                                                          "R4", "R5", "SP", "FP"};
   const Settings& settings = session.settings;
   auto& screen = platform.screen();
   const int x = 325;
@@ -30,7 +29,7 @@ void DrawRegisterBox(platform::Platform& platform, const Session& session, int r
   screen.Bar(x + 1, y + 1, x + 96, y + 19);
 
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  screen.OutTextXY(x + 2, y + 2, kLabels[r]);
+  screen.OutTextXY(x + 2, y + 2, RegisterLabel(r));
   const std::string value = IntToText(session.machine.registers[r]);  // fits the small-string buffer
   screen.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
   screen.OutTextXY(x + 95, y + 18, value);
