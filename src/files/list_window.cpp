@@ -13,26 +13,34 @@ constexpr int kDataTextColour = 14;  // yellow
 constexpr const char* kSplitLegend = "\x18 \x19 PgUp PgDn Home \x12";
 }  // namespace
 
-std::string ListingText(const SourceStore& store, int i) {
-  if (!store.translated) return store.lines[i];
-  std::string text = std::to_string(i);
-  text.insert(0, text.size() < 3 ? 3 - text.size() : 0, '0');
-  return text + ":" + store.lines[i];
+namespace {
+// The "NNN:" that a translated listing puts before line i (0..511).
+std::string_view AddressPrefix(int i, char (&text)[4]) {
+  text[0] = static_cast<char>('0' + i / 100);
+  text[1] = static_cast<char>('0' + i / 10 % 10);
+  text[2] = static_cast<char>('0' + i % 10);
+  text[3] = ':';
+  return {text, sizeof text};
 }
 
-namespace {
-// ListingText drawn left-justified in font 0 without building it: the "NNN:" of a
-// translated listing, then the line itself, one fixed-width cell further on.
+// ListingText drawn left-justified in font 0 without building it: the prefix, then
+// the line itself, one fixed-width cell further on.
 void DrawListingText(platform::Screen& screen, int x, int y, const SourceStore& store, int i) {
   if (store.translated) {
-    const char number[4] = {static_cast<char>('0' + i / 100), static_cast<char>('0' + i / 10 % 10),
-                            static_cast<char>('0' + i % 10), ':'};
-    screen.OutTextXY(x, y, std::string_view(number, sizeof number));
-    x += screen.TextWidth(std::string_view(number, sizeof number));
+    char text[4];
+    const std::string_view prefix = AddressPrefix(i, text);
+    screen.OutTextXY(x, y, prefix);
+    x += screen.TextWidth(prefix);
   }
   screen.OutTextXY(x, y, store.lines[static_cast<std::size_t>(i)]);
 }
 }  // namespace
+
+std::string ListingText(const SourceStore& store, int i) {
+  if (!store.translated) return store.lines[static_cast<std::size_t>(i)];
+  char text[4];
+  return std::string(AddressPrefix(i, text)) + store.lines[static_cast<std::size_t>(i)];
+}
 
 Listing::Listing(platform::Platform& platform, Session& session)
     : platform_(platform), session_(session) {}
