@@ -1,5 +1,6 @@
 #pragma once
-// The two backends: a real window (SDL2) and a headless screen driven by a script.
+// The backends: a real window (SDL2), a headless screen driven by a script, and
+// a web page's canvas.
 
 #include <memory>
 #include <string>
@@ -18,5 +19,8 @@ struct HeadlessOptions {
 };
 // Reads and checks the whole script first; returns null with `error` naming the bad line.
 std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error);
+
+// The page's canvas, keys, mouse and files (Emscripten builds only).
+std::unique_ptr<Backend> OpenWebBackend();
 
 }  // namespace varpu::platform

@@ -42,7 +42,21 @@ std::string CurrentDirectory() {
   return cwd ? WithSlash(cwd.get()) : "./";
 }
 
+bool IsPlainFileName(std::string_view name) {
+  if (name.empty() || name.size() > 255 || name.front() == '.') return false;
+  for (char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '/' || b < 0x20 || b == 0x7F) return false;
+  }
+  return true;
+}
+
 std::string ExecutableDirectory() {
+#ifdef __EMSCRIPTEN__
+  // A page has no executable file; its files are laid out as an install, with
+  // the help texts preloaded under /usr/share/varpu.
+  return "/usr/bin/";
+#endif
   std::string buffer(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
   if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return CurrentDirectory();

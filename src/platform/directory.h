@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace varpu::platform {
@@ -21,6 +22,11 @@ std::string ExecutableDirectory();
 
 // Whether path names an existing regular file (following links).
 bool IsRegularFile(const std::string& path);
+
+// Whether `name` can be a file of the current directory that the file dialog lists:
+// not empty, at most 255 bytes, no "/", no control byte, not hidden (no leading ".").
+// Names that come from outside (a page's upload or editor) must pass it.
+bool IsPlainFileName(std::string_view name);
 
 }  // namespace varpu::platform
 

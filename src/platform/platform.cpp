@@ -4,6 +4,12 @@
 
 namespace varpu::platform {
 
+bool PushKeyBytes(InputState& input, std::string_view bytes) {
+  if (bytes.empty() || input.keys.size() + bytes.size() > kKeyBufferSize) return false;
+  input.keys.insert(input.keys.end(), bytes.begin(), bytes.end());
+  return true;
+}
+
 Platform::Platform(Backend& backend) : backend_(backend) {}
 
 // One look at the backend. The program only waits when it polls again and again

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/screen.h"
 
@@ -35,6 +37,12 @@ struct InputState {
   Reading reading = Reading::Keyboard;  // of the poll in progress
 };
 
+// Puts one key's bytes into the keyboard buffer, which holds kKeyBufferSize bytes
+// as a PC's does; a key without a character (two bytes) goes in whole or not at all.
+// Returns false when the key was dropped.
+constexpr std::size_t kKeyBufferSize = 15;
+bool PushKeyBytes(InputState& input, std::string_view bytes);
+
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -49,6 +57,16 @@ class Backend {
   // The window is given up while a child program runs, and taken back after.
   virtual void Suspend() {}
   virtual void Resume() {}
+  // A backend that cannot start programs (a web page) edits a file itself, asking
+  // for a name when `name` is empty, and returns when the user has closed its
+  // editor. False: it has no editor of its own, run the external one instead.
+  virtual bool EditFile(const std::string& name) {
+    (void)name;
+    return false;
+  }
+  // A file the user will want to take away has been written (a dump): a page
+  // offers it as a download. Elsewhere it already lies where the user can see it.
+  virtual void OfferFile(const std::string& path) { (void)path; }
 };
 
 class Platform {

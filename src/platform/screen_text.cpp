@@ -26,13 +26,13 @@ const fonts::StrokeGlyph& StrokeGlyphFor(char c) {
 }
 
 // For each glyph row byte, the 8 pixel bytes it covers (bit 7 is the leftmost
-// pixel, at the lowest address) as one word.
+// pixel, at the lowest address) as one word, in the machine's little-endian order.
+static_assert(std::endian::native == std::endian::little);
 constexpr std::array<std::uint64_t, 256> MakeRowMasks() {
   std::array<std::uint64_t, 256> masks{};
   for (unsigned bits = 0; bits < 256; ++bits) {
-    std::array<std::uint8_t, 8> bytes{};
-    for (unsigned b = 0; b < 8; ++b) bytes[b] = (bits & (0x80u >> b)) ? 0xFF : 0x00;
-    masks[bits] = std::bit_cast<std::uint64_t>(bytes);
+    for (unsigned b = 0; b < 8; ++b)
+      if (bits & (0x80u >> b)) masks[bits] |= std::uint64_t{0xFF} << (8 * b);
   }
   return masks;
 }

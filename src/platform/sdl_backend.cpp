@@ -3,27 +3,19 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 
 #include "platform/backends.h"
+#include "platform/frame_image.h"
 #include "platform/sdl_keys.h"
 
 namespace varpu::platform {
 
 namespace {
 
-constexpr int kKeyBufferSize = 15;       // a PC's keyboard buffer; more keys are dropped
 constexpr Uint32 kFrameInterval = 16;    // ms: at most about 60 frames a second
 constexpr int kIdleWaitMs = 5;
-
-// The pointer, in screen pixels: B black outline, W white inside.
-constexpr std::array<const char*, 16> kArrow = {
-    "B          ", "BB         ", "BWB        ", "BWWB       ", "BWWWB      ", "BWWWWB     ",
-    "BWWWWWB    ", "BWWWWWWB   ", "BWWWWWWWB  ", "BWWWWWWWWB ", "BWWWWWBBBBB", "BWWBWWB    ",
-    "BWB BWWB   ", "BB  BWWB   ", "B    BWWB  ", "     BBBB  ",
-};
 
 // Where the 4:3 picture lies in an area of the given size.
 SDL_Rect Letterbox(int width, int height) {
@@ -110,12 +102,6 @@ class SdlBackend : public Backend {
     bool operator==(const Point&) const = default;
   };
 
-  void PushKeys(InputState& input, const std::string& bytes) {
-    // A key without a character is two bytes; it goes in whole or not at all.
-    if (bytes.empty() || input.keys.size() + bytes.size() > kKeyBufferSize) return;
-    input.keys.insert(input.keys.end(), bytes.begin(), bytes.end());
-  }
-
   void ApplyPendingRelease(InputState& input) {
     input.mouse.buttons &= ~pendingRelease_;
     pendingRelease_ = 0;
@@ -145,10 +131,10 @@ class SdlBackend : public Backend {
         exposed_ = true;
         break;
       case SDL_TEXTINPUT:
-        for (char c : TextInputBytes(event.text.text)) PushKeys(input, std::string(1, c));
+        for (char c : TextInputBytes(event.text.text)) PushKeyBytes(input, std::string_view(&c, 1));
         break;
       case SDL_KEYDOWN:
-        PushKeys(input, KeyDownBytes(event.key.keysym.sym, event.key.keysym.mod));
+        PushKeyBytes(input, KeyDownBytes(event.key.keysym.sym, event.key.keysym.mod));
         break;
       case SDL_MOUSEMOTION:
         MoveMouse(input, event.motion.x, event.motion.y);
@@ -187,21 +173,13 @@ class SdlBackend : public Backend {
   }
 
   void Present() {
-    std::array<Uint32, 16> rgb{};
-    for (int i = 0; i < 16; ++i) {
-      const Rgb c = Screen::EgaRgb(screen_->DisplayedColour(i));
-      rgb[static_cast<std::size_t>(i)] = 0xFF000000u | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | c.b;
-    }
     void* target = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
-    const std::uint8_t* pixels = screen_->PagePixels(screen_->VisualPage());
-    for (int y = 0; y < kScreenHeight; ++y) {
-      auto* row = reinterpret_cast<Uint32*>(static_cast<std::uint8_t*>(target) + static_cast<std::ptrdiff_t>(y) * pitch);
-      const std::uint8_t* source = pixels + static_cast<std::size_t>(y) * kScreenWidth;
-      for (int x = 0; x < kScreenWidth; ++x) row[x] = rgb[source[x] & 15];
-    }
-    if (pointerVisible_) DrawPointer(static_cast<std::uint8_t*>(target), pitch);
+    auto* pixels = static_cast<std::uint32_t*>(target);
+    const auto rowPixels = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
+    RenderVisualPage(*screen_, PixelLayout::Argb, pixels, rowPixels);
+    if (pointerVisible_) DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, pixels, rowPixels);
     SDL_UnlockTexture(texture_);
 
     int w = 0, h = 0;
@@ -211,20 +189,6 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, &box);
     SDL_RenderPresent(renderer_);
-  }
-
-  void DrawPointer(std::uint8_t* target, int pitch) const {
-    for (int r = 0; r < static_cast<int>(kArrow.size()); ++r) {
-      const int y = pointer_.y + r;
-      if (y < 0 || y > kMaxY) continue;
-      auto* row = reinterpret_cast<Uint32*>(target + static_cast<std::ptrdiff_t>(y) * pitch);
-      for (int c = 0; kArrow[static_cast<std::size_t>(r)][c]; ++c) {
-        const char dot = kArrow[static_cast<std::size_t>(r)][c];
-        const int x = pointer_.x + c;
-        if (dot == ' ' || x < 0 || x > kMaxX) continue;
-        row[x] = dot == 'B' ? 0xFF000000u : 0xFFFFFFFFu;
-      }
-    }
   }
 
   SDL_Window* window_;

@@ -234,6 +234,33 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
   return result;
 }
 
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                   std::string& reason) {
+  bytes.clear();
+  const int fd = OpenRegularFile(path, reason);
+  if (fd < 0) return false;
+  std::vector<char> chunk(kChunkSize);
+  bool ok = true;
+  for (;;) {
+    const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      reason = ErrnoReason(errno);
+      ok = false;
+    }
+    if (got <= 0) break;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+      reason = "tiedosto on liian suuri";
+      ok = false;
+      break;
+    }
+    bytes.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (!ok) bytes.clear();
+  return ok;
+}
+
 bool WriteAllBytes(int fd, std::string_view bytes, int& err) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());

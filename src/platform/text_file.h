@@ -26,6 +26,11 @@ struct TextFileContents {
 TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
                               std::size_t maxLength);
 
+// Reads a whole regular file of at most maxBytes bytes into `bytes`. On failure
+// `bytes` is empty and `reason` (code page 437, Finnish) says why.
+bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                   std::string& reason);
+
 // Writes every byte, retrying short writes; on failure returns false with errno in err.
 bool WriteAllBytes(int fd, std::string_view bytes, int& err);
 

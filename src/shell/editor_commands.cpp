@@ -30,6 +30,17 @@ std::string ChooseFile(Shell& shell) {
   return SelectProgramFile(shell.platform, shell.settings(), 110, 35);
 }
 
+// The backend's own editor where it has one (a web page), else the external
+// editor as a child program while the window is given up. Returns the editor's code.
+int StartEditor(Shell& shell, const std::string& argument) {
+  auto& backend = shell.platform.backend();
+  if (backend.EditFile(argument)) return 0;
+  backend.Suspend();
+  const int code = RunEditorProgram(shell.config.editorCommand, argument);
+  backend.Resume();
+  return code;
+}
+
 }  // namespace
 
 void RunEditor(Shell& shell, int item) {
@@ -37,10 +48,7 @@ void RunEditor(Shell& shell, int item) {
   if (item == 2 && source.lastLine == 0) source.fileName = ChooseFile(shell);
   const std::string argument = item == 2 ? source.fileName : std::string();
 
-  auto& backend = shell.platform.backend();
-  backend.Suspend();
-  const int code = RunEditorProgram(shell.config.editorCommand, argument);
-  backend.Resume();
+  const int code = StartEditor(shell, argument);
   RebuildScreen(shell);
 
   if (code != 0) {

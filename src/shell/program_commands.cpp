@@ -77,6 +77,7 @@ void SaveNumeric(Shell& shell) {
   }
   const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
   if (outcome.written) {
+    shell.platform.backend().OfferFile(outcome.path);
     Report(shell, kWhite, kRed,
            "K\x84skydumpit tiedostossa " + platform::DisplayFileName(outcome.path));
   } else {

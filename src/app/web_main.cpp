@@ -1,0 +1,52 @@
+// varpu in a web page: the interactive program on the page's canvas. The page may
+// name a program file of its directory to load at start-up (?ohjelma=NAME).
+
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backends.h"
+#include "platform/directory.h"
+#include "platform/platform.h"
+#include "platform/text_file.h"
+#include "shell/main_program.h"
+
+// clang-format off
+EM_JS(void, varpu_page_ended, (), { Module.varpuPage.ended(); });
+EM_JS(void, varpu_page_sync_files, (), { Module.varpuSyncFiles(); });
+// clang-format on
+
+namespace {
+
+// The examples come with the page; each is copied into the user's folder (the
+// current directory) unless a file of that name is there already, so the user's
+// own edits of an example are kept.
+void BringExamples() {
+  const std::string examples = "/usr/share/varpu/examples/";
+  bool copied = false;
+  for (const std::string& name : varpu::platform::ListRegularFiles(examples, 512)) {
+    if (varpu::platform::IsRegularFile(name)) continue;
+    std::string bytes, reason;
+    if (!varpu::platform::ReadFileBytes(examples + name, 1 << 20, bytes, reason)) continue;
+    copied |= varpu::platform::ReplaceFileContents(name, bytes, reason);
+  }
+  if (copied) varpu_page_sync_files();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string startFile = argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
+  BringExamples();
+  const auto backend = varpu::platform::OpenWebBackend();
+  // The platform holds two screen pages; keep it off the stack.
+  auto platform = std::make_unique<varpu::platform::Platform>(*backend);
+  int status = 0;
+  try {
+    status = varpu::RunMainProgram(*platform, startFile);
+  } catch (const varpu::platform::QuitRequested&) {
+  }
+  varpu_page_ended();
+  return status;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// What a page's key events give the keyboard buffer, as the window's keys do:
+// code page 437 characters, and 0 + scan code for keys without a character.
+
+#include <string>
+#include <string_view>
+
+namespace varpu::platform {
+
+// The bytes for a keydown whose KeyboardEvent.key is `key` (UTF-8): a character,
+// or a named key such as "ArrowUp" or "F5". Empty when the key gives nothing: a
+// modifier, a key outside the PC keyboard, a character without a code page 437
+// byte, or a browser shortcut (`shortcut`: Ctrl or Meta held without AltGr).
+std::string WebKeyBytes(std::string_view key, bool shortcut);
+
+}  // namespace varpu::platform

@@ -1,0 +1,244 @@
+// What the browser tests share: a static server for the built page on 127.0.0.1,
+// Debian's Chromium driven by playwright-core, the canvas read back as pixels, the
+// reviewed pictures of the headless backend (tests/golden) decoded for comparison,
+// and a player for the headless scripts' lines.
+import { execFileSync } from "node:child_process";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
+import { dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { fileURLToPath } from "node:url";
+import { deflateSync, inflateSync } from "node:zlib";
+import { chromium } from "playwright-core";
+
+export const WIDTH = 640, HEIGHT = 350;
+export const sourceDir = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const siteDir = process.env.VARPU_SITE_DIR || join(sourceDir, "build-web/site");
+export const goldenDir = join(sourceDir, "tests/golden");
+export const keptDir = process.env.VARPU_WEB_ACTUAL_DIR || join(sourceDir, "build-web/actual");
+
+const types = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+  ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".data": "application/octet-stream",
+};
+
+// Serves siteDir; nothing outside it.
+export function startServer(root = siteDir) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
+    if (!file.startsWith(root + sep) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+    response.end(readFileSync(file));
+  });
+  return new Promise((done) => {
+    server.listen(0, "127.0.0.1", () => {
+      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
+    });
+  });
+}
+
+// Chromium from the setting VARPU_CHROMIUM, else the one on PATH; never a download.
+export function chromiumPath() {
+  if (process.env.VARPU_CHROMIUM) return process.env.VARPU_CHROMIUM;
+  for (const name of ["chromium", "chromium-browser"]) {
+    try {
+      return execFileSync("sh", ["-c", `command -v ${name}`], { encoding: "utf8" }).trim();
+    } catch {
+      // not this one
+    }
+  }
+  throw new Error("Chromium was not found: install Debian's chromium or set VARPU_CHROMIUM");
+}
+
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+           "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A fresh profile (so a fresh IndexedDB) and the page at its first frame.
+export async function openPage(browser, url, query = "") {
+  const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 800 } });
+  const page = await context.newPage();
+  const problems = [];
+  page.on("pageerror", (error) => problems.push(String(error)));
+  await page.goto(url + query);
+  await page.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null, null,
+                             { timeout: 30000 });
+  return { context, page, problems };
+}
+
+export async function canvasPixels(page) {
+  const base64 = await page.evaluate(() => {
+    const canvas = document.getElementById("canvas");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  });
+  return Buffer.from(base64, "base64");
+}
+
+// ---- PNG: the headless backend's paletted pictures in, RGBA pictures out.
+
+function chunks(png) {
+  const list = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    list.push({ type: png.toString("latin1", at + 4, at + 8), data: png.subarray(at + 8, at + 8 + length) });
+    at += 12 + length;
+  }
+  return list;
+}
+
+function unfilter(raw, width, height, bytesPerPixel) {
+  const stride = width * bytesPerPixel;
+  const out = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y++) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x++) {
+      const left = x >= bytesPerPixel ? out[y * stride + x - bytesPerPixel] : 0;
+      const up = y > 0 ? out[(y - 1) * stride + x] : 0;
+      const corner = y > 0 && x >= bytesPerPixel ? out[(y - 1) * stride + x - bytesPerPixel] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = left;
+      else if (filter === 2) predicted = up;
+      else if (filter === 3) predicted = (left + up) >> 1;
+      else if (filter === 4) {
+        const p = left + up - corner, pa = Math.abs(p - left), pb = Math.abs(p - up), pc = Math.abs(p - corner);
+        predicted = pa <= pb && pa <= pc ? left : pb <= pc ? up : corner;
+      }
+      out[y * stride + x] = (line[x] + predicted) & 0xff;
+    }
+  }
+  return out;
+}
+
+// A golden picture as RGBA: each colour number through the picture's palette.
+export function readGolden(name) {
+  const png = readFileSync(join(goldenDir, name));
+  const all = chunks(png);
+  const header = all.find((c) => c.type === "IHDR").data;
+  const width = header.readUInt32BE(0), height = header.readUInt32BE(4);
+  if (header[8] !== 8 || header[9] !== 3) throw new Error(`${name}: not an 8-bit paletted PNG`);
+  const palette = all.find((c) => c.type === "PLTE").data;
+  const indices = unfilter(inflateSync(Buffer.concat(all.filter((c) => c.type === "IDAT").map((c) => c.data))),
+                           width, height, 1);
+  const rgba = Buffer.alloc(width * height * 4);
+  indices.forEach((index, i) => {
+    rgba[i * 4] = palette[index * 3];
+    rgba[i * 4 + 1] = palette[index * 3 + 1];
+    rgba[i * 4 + 2] = palette[index * 3 + 2];
+    rgba[i * 4 + 3] = 255;
+  });
+  return rgba;
+}
+
+function crc32(bytes) {
+  let crc = ~0;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let k = 0; k < 8; k++) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return ~crc >>> 0;
+}
+
+export function writeRgbaPng(path, rgba, width = WIDTH, height = HEIGHT) {
+  const chunk = (type, data) => {
+    const body = Buffer.concat([Buffer.from(type, "latin1"), data]);
+    const out = Buffer.alloc(4 + body.length + 4);
+    out.writeUInt32BE(data.length, 0);
+    body.copy(out, 4);
+    out.writeUInt32BE(crc32(body), 4 + body.length);
+    return out;
+  };
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([8, 6, 0, 0, 0], 8);
+  const raw = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; y++) rgba.copy(raw, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+  mkdirSync(dirname(path), { recursive: true });
+  writeFileSync(path, Buffer.concat([Buffer.from([137, 80, 78, 71, 13, 10, 26, 10]), chunk("IHDR", header),
+                                     chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]));
+}
+
+// How many pixels differ, and the first of them.
+export function comparePixels(actual, expected) {
+  let differing = 0, first = -1;
+  for (let i = 0; i < expected.length; i += 4) {
+    if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] || actual[i + 2] !== expected[i + 2]) {
+      if (differing++ === 0) first = i / 4;
+    }
+  }
+  return { differing, first: first < 0 ? null : { x: first % WIDTH, y: Math.floor(first / WIDTH) } };
+}
+
+// Waits until the canvas shows the golden picture; on time-out keeps what it showed.
+export async function expectPicture(page, name, timeout = 20000) {
+  const expected = readGolden(name);
+  const end = Date.now() + timeout;
+  let actual, result;
+  do {
+    actual = await canvasPixels(page);
+    result = comparePixels(actual, expected);
+    if (result.differing === 0) return;
+    await page.waitForTimeout(100);
+  } while (Date.now() < end);
+  const kept = join(keptDir, name);
+  writeRgbaPng(kept, actual);
+  throw new Error(`${name}: ${result.differing} pixels differ, the first at (${result.first.x}, ${result.first.y});` +
+                  ` the canvas is kept in ${kept}`);
+}
+
+// Waits until the program has taken every queued event and is waiting again.
+export async function settle(page, timeout = 20000) {
+  await page.waitForFunction(() => window.varpuPage.queue.length === 0, null, { timeout });
+  const idle = await page.evaluate(() => window.varpuPage.idleCount);
+  await page.waitForFunction((before) => window.varpuPage.idleCount >= before + 2, idle, { timeout });
+}
+
+// ---- The headless scripts' lines, played on the page.
+
+const keyNames = {
+  Enter: "Enter", Esc: "Escape", Backspace: "Backspace", Tab: "Tab", Space: " ", Up: "ArrowUp",
+  Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Home: "Home", End: "End", PgUp: "PageUp",
+  PgDn: "PageDown", Ins: "Insert", Del: "Delete",
+};
+for (let n = 1; n <= 10; n++) keyNames[`F${n}`] = `F${n}`;
+
+async function pointAt(page, x, y) {
+  const box = await page.locator("#canvas").boundingBox();
+  return { x: box.x + ((x + 0.5) * box.width) / WIDTH, y: box.y + ((y + 0.5) * box.height) / HEIGHT };
+}
+
+// Plays a script's lines on the page; each `shot` waits for its golden picture.
+export async function playScript(page, text) {
+  for (const raw of text.split("\n")) {
+    const line = raw.trim();
+    if (!line || line.startsWith("#")) continue;
+    const [verb, ...rest] = line.split(/\s+/);
+    const argument = line.slice(verb.length).trim();
+    if (verb === "key") await page.keyboard.press(keyNames[argument] || argument);
+    else if (verb === "type") for (const c of argument) await page.keyboard.press(c);
+    else if (verb === "wait") await page.waitForTimeout(Number(argument));
+    else if (verb === "shot") await expectPicture(page, argument);
+    else if (verb === "mouse" || verb === "click") {
+      const point = await pointAt(page, Number(rest[0]), Number(rest[1]));
+      await page.mouse.move(point.x, point.y);
+      if (verb === "click") await page.mouse.click(point.x, point.y, { button: rest[2] || "left" });
+    } else if (verb === "down" || verb === "up") await page.mouse[verb]({ button: argument });
+    else throw new Error(`unknown script line: ${line}`);
+    if (verb !== "shot" && verb !== "wait") await settle(page);
+  }
+}
+
+export function readScript(name) {
+  return readFileSync(join(sourceDir, "tests/scripts", name), "utf8");
+}

@@ -1,0 +1,39 @@
+# The page build (included from src/app under Emscripten): varpu.js, varpu.wasm and
+# varpu.data beside the page's own files in one folder, site/, that any static web
+# server can serve.
+set(VARPU_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page build puts the folder to serve")
+set(site_dir ${VARPU_SITE_DIR})
+add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)
+target_link_libraries(varpu PRIVATE varpu_shell varpu_files varpu_assembler varpu_machine varpu_platform)
+set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
+
+# The help texts lie as installed (/usr/share/varpu), the examples beside them;
+# the page copies the examples into the user's own folder on the first visit.
+file(GLOB example_programs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ASM)
+# (SHELL: keeps CMake from merging the repeated --preload-file into one.)
+set(preloads
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/VARPU.TX1@/usr/share/varpu/VARPU.TX1"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/VARPU.TX2@/usr/share/varpu/VARPU.TX2")
+foreach(example ${example_programs})
+  get_filename_component(name ${example} NAME)
+  list(APPEND preloads "SHELL:--preload-file ${example}@/usr/share/varpu/examples/${name}")
+endforeach()
+
+target_link_options(varpu PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+    ${preloads})
+set_property(TARGET varpu APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+             ${PROJECT_SOURCE_DIR}/data/VARPU.TX1 ${PROJECT_SOURCE_DIR}/data/VARPU.TX2 ${example_programs})
+
+# The page's own files, copied whenever they change.
+set(page_outputs)
+foreach(file index.html page.js page.css)
+  add_custom_command(OUTPUT ${site_dir}/${file}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/${file} ${site_dir}/${file}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})
+  list(APPEND page_outputs ${site_dir}/${file})
+endforeach()
+add_custom_target(varpu_page_files ALL DEPENDS ${page_outputs})
