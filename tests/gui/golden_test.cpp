@@ -35,9 +35,16 @@ struct Script {
   bool ownBinary = false;
   bool withHelpFiles = true;  // "#! own-binary without help": the copy lacks them
   std::string config;  // "#! config: LINE": VARPU.CFG with that first line
+  // "#! files: PATH...": the directory holds just these (relative to the source
+  // tree; a directory gives its *.ASM files), as the web page's folder does,
+  // instead of the usual test files.
+  std::vector<std::string> files;
   // "#! same: A.png B.png": two shots of the script that must be identical, as the
   // screen before a popup and after it has closed.
   std::vector<std::pair<std::string, std::string>> same;
+  // "#! dump: WRITTEN REVIEWED": the dump the script wrote in its directory must
+  // equal tests/golden/dumps/REVIEWED.
+  std::vector<std::pair<std::string, std::string>> dumps;
 };
 
 Script ReadScript(const fs::path& path) {
@@ -57,6 +64,15 @@ Script ReadScript(const fs::path& path) {
       script.same.emplace_back(a, b);
     } else if (line.rfind("#! config: ", 0) == 0) {
       script.config = line.substr(11);
+    } else if (line.rfind("#! dump: ", 0) == 0) {
+      std::istringstream words(line.substr(9));
+      std::string written, reviewed;
+      words >> written >> reviewed;
+      script.dumps.emplace_back(written, reviewed);
+    } else if (line.rfind("#! files:", 0) == 0) {
+      std::istringstream words(line.substr(9));
+      std::string word;
+      while (words >> word) script.files.push_back(word);
     } else if (line.rfind("#! own-binary", 0) == 0) {
       script.ownBinary = true;
       script.withHelpFiles = line.find("without help") == std::string::npos;
@@ -95,19 +111,41 @@ int RunVarpu(const std::string& binary, const fs::path& cwd, const std::vector<s
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path PrepareWorkDir(const std::string& name, bool fixedPlace) {
-  const fs::path dir = fixedPlace ? fs::path("/tmp/varpu-golden") / name
-                                  : fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
+void CopyListedFiles(const std::vector<std::string>& files, const fs::path& dir) {
+  for (const auto& file : files) {
+    const fs::path source = SourceDir() / file;
+    if (!fs::is_directory(source)) {
+      fs::copy_file(source, dir / source.filename());
+      continue;
+    }
+    for (const auto& entry : fs::directory_iterator(source)) {
+      if (entry.path().extension() == ".ASM") fs::copy_file(entry.path(), dir / entry.path().filename());
+    }
+  }
+}
+
+fs::path PrepareWorkDir(const Script& script, const std::string& name) {
+  const fs::path dir = script.ownBinary ? fs::path("/tmp/varpu-golden") / name
+                                        : fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
+  if (!script.files.empty()) {
+    CopyListedFiles(script.files, dir);
+    return dir;
+  }
   for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "gui" / "files")) {
     fs::copy(entry.path(), dir / entry.path().filename(), fs::copy_options::recursive);
   }
   // The scripts also load two of the example programs.
-  for (const char* example : {"SUMMA.ASM", "TAULUKKO.ASM"}) {
-    fs::copy_file(SourceDir() / "examples" / example, dir / example);
-  }
+  CopyListedFiles({"examples/SUMMA.ASM", "examples/TAULUKKO.ASM"}, dir);
   return dir;
+}
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
 }
 
 std::vector<fs::path> AllScripts() {
@@ -121,7 +159,7 @@ std::vector<fs::path> AllScripts() {
 
 // Runs one script and returns the directory holding its shots.
 fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::string& tag) {
-  const fs::path dir = PrepareWorkDir(script.name + tag, script.ownBinary);
+  const fs::path dir = PrepareWorkDir(script, script.name + tag);
   if (!script.config.empty()) std::ofstream(dir / "VARPU.CFG") << script.config << "\n";
   std::string binary = VARPU_BINARY;
   if (script.ownBinary) {
@@ -172,6 +210,11 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
     ASSERT_TRUE(ReadPalettedPng((shots / shot).string(), actual, error)) << error;
     ASSERT_TRUE(ReadPalettedPng(golden.string(), expected, error)) << error;
     EXPECT_EQ(CompareImages(actual, expected), "") << shot << " (actual kept in " << shots << ")";
+  }
+  for (const auto& [written, reviewed] : script.dumps) {
+    const fs::path golden = SourceDir() / "tests" / "golden" / "dumps" / reviewed;
+    if (update) fs::copy_file(shots.parent_path() / written, golden, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ReadWhole(shots.parent_path() / written), ReadWhole(golden)) << written;
   }
   for (const auto& [a, b] : script.same) {
     PalettedImage first, second;
