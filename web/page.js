@@ -29,6 +29,7 @@
     idleCount: 0,
     frameCount: 0,
     firstFrameMs: null,
+    hasEnded: false,
     editor: { state: 2, givenName: "" },  // 0 editing, 1 save asked, 2 closed, 3 saving
 
     takeEvent() { return this.queue.shift(); },
@@ -89,6 +90,7 @@
       say("Selain ei anna tallennustilaa: tiedostot eivät säily seuraavaan käyntiin.");
     },
     ended() {
+      this.hasEnded = true;
       $("ended").hidden = false;
       $("restart").focus();
     },

@@ -197,11 +197,14 @@ export async function expectPicture(page, name, timeout = 20000) {
                   ` the canvas is kept in ${kept}`);
 }
 
-// Waits until the program has taken every queued event and is waiting again.
+// Waits until the program has taken every queued event and is waiting again, or
+// has ended.
 export async function settle(page, timeout = 20000) {
-  await page.waitForFunction(() => window.varpuPage.queue.length === 0, null, { timeout });
+  await page.waitForFunction(() => window.varpuPage.queue.length === 0 || window.varpuPage.hasEnded, null,
+                             { timeout });
   const idle = await page.evaluate(() => window.varpuPage.idleCount);
-  await page.waitForFunction((before) => window.varpuPage.idleCount >= before + 2, idle, { timeout });
+  await page.waitForFunction((before) => window.varpuPage.idleCount >= before + 2 || window.varpuPage.hasEnded,
+                             idle, { timeout });
 }
 
 // ---- The headless scripts' lines, played on the page.

@@ -1,0 +1,135 @@
+// The built page in headless Chromium: its canvas shows the same pictures as the
+// headless backend at the same moments (tests/golden), keys and files reach the
+// program, a dump comes out as a download, the editor writes the file.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, test } from "node:test";
+import {
+  canvasPixels, comparePixels, expectPicture, launchBrowser, openPage, playScript, readScript, settle, sourceDir, startServer,
+} from "./harness.mjs";
+
+const fixture = join(sourceDir, "web/tests/OMA.ASM");
+let server, browser;
+
+before(async () => {
+  server = await startServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A fresh visitor: a new profile, so a new IndexedDB holding nothing yet.
+async function visit(query = "") {
+  const visitor = await openPage(browser, server.url, query);
+  visitor.done = async () => {
+    assert.deepEqual(visitor.problems, []);
+    await visitor.context.close();
+  };
+  return visitor;
+}
+
+// Lines of a script from the first one that starts with `first`.
+function scriptFrom(name, first) {
+  const lines = readScript(name).split("\n");
+  const at = lines.findIndex((line) => line.startsWith(first));
+  assert.notEqual(at, -1, `${name} has no line ${first}`);
+  return lines.slice(at).join("\n");
+}
+
+async function bringIn(page, path) {
+  await page.setInputFiles("#upload", path);
+  await page.waitForFunction(() => /tuotu|ei voitu/.test(document.getElementById("status").textContent));
+  return page.textContent("#status");
+}
+
+describe("the page", () => {
+  test("shows the working screen as the headless backend does, then menus open by keys", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await playScript(page, readScript("menus.script"));
+    // The last line chose Lopetus: the program has ended, and the page says so.
+    await page.waitForSelector("#ended:not([hidden])");
+    await done();
+  });
+
+  test("loads an example through the file dialog, translates and runs it to its output box, and offers its dump", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    const download = page.waitForEvent("download");
+    await playScript(page, readScript("web-example.script"));
+    const dump = await download;
+    assert.equal(dump.suggestedFilename(), "TAULUKKO.DMP");
+    const bytes = readFileSync(await dump.path());
+    assert.deepEqual(bytes, readFileSync(join(sourceDir, "tests/golden/dumps/TAULUKKO-run.DMP")));
+    await done();
+  });
+
+  test("lists a file brought in from the computer in the file dialog, and keeps it for the next visit", async () => {
+    const { page, context, done } = await visit();
+    await expectPicture(page, "startup.png");
+    assert.match(await bringIn(page, fixture), /Ohjelma OMA\.ASM on tuotu/);
+    await settle(page);
+    await playScript(page, readScript("web-upload.script"));
+    // The same visitor again: the file is still in the folder.
+    const again = await context.newPage();
+    await again.goto(server.url);
+    await again.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
+    const names = await again.evaluate(() => FS.readdir("/varpu"));
+    assert.ok(names.includes("OMA.ASM"), names.join(" "));
+    await done();
+  });
+
+  test("refuses a file whose name the file dialog could not list", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    const message = await bringIn(page, { name: ".piilo.asm", mimeType: "text/plain", buffer: Buffer.from("HALT\n") });
+    assert.match(message, /Tiedostoa \.piilo\.asm ei voitu tuoda: nimi ei kelpaa/);
+    assert.ok(!(await page.evaluate(() => FS.readdir("/varpu"))).includes(".piilo.asm"));
+    await done();
+  });
+
+  test("creates a new program in its own editor, and the file dialog follows as after an external editor", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await page.keyboard.press("E");
+    await settle(page);
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#editor:not([hidden])");
+    assert.ok(await page.isVisible("#editor-name"), "a new program is asked for its name");
+    const text = readFileSync(fixture, "utf8");
+    await page.fill("#editor-name", "OMA.ASM");
+    await page.fill("#editor-text", text);
+    await page.click("#editor-save");
+    await page.waitForSelector("#editor", { state: "hidden" });
+    assert.equal(await page.evaluate(() => FS.readFile("/varpu/OMA.ASM", { encoding: "utf8" })), text);
+    await settle(page);
+    await playScript(page, scriptFrom("web-editor.script", "key Right"));
+    await done();
+  });
+
+  test("edits the loaded program in its editor and loads it again", async () => {
+    const { page, done } = await visit("?ohjelma=TAULUKKO.ASM");
+    await settle(page);
+    const listed = await canvasPixels(page);
+    await page.keyboard.press("E");
+    await settle(page);
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#editor:not([hidden])");
+    assert.ok(!(await page.isVisible("#editor-name")), "the loaded program's name is not asked");
+    const original = readFileSync(join(sourceDir, "examples/TAULUKKO.ASM"), "utf8").replace(/\r\n/g, "\n");
+    assert.equal(await page.inputValue("#editor-text"), original);
+    const edited = "; muokattu\n" + original;
+    await page.fill("#editor-text", edited);
+    await page.keyboard.press("Control+s");
+    await page.waitForSelector("#editor", { state: "hidden" });
+    assert.equal(await page.evaluate(() => FS.readFile("/varpu/TAULUKKO.ASM", { encoding: "utf8" })), edited);
+    await settle(page);
+    // Loaded again: the listing starts with the new line, so the picture moved.
+    assert.ok(comparePixels(await canvasPixels(page), listed).differing > 1000);
+    await done();
+  });
+});
