@@ -147,6 +147,20 @@ TEST(TextFile, RefusesWhatIsNotARegularFile) {
   }
 }
 
+TEST(TextFile, ReadFileBytesTakesAWholeFileUpToItsLimit) {
+  TempDir dir;
+  const std::string bytes = "A\r\nB\x1a\x84\n" + std::string(70000, 'z');  // over one chunk, kept as it is
+  std::string read, reason;
+  ASSERT_TRUE(ReadFileBytes(dir.Write("t", bytes), bytes.size(), read, reason)) << reason;
+  EXPECT_EQ(read, bytes);
+  EXPECT_FALSE(ReadFileBytes(dir / "t", bytes.size() - 1, read, reason));
+  EXPECT_EQ(reason, "tiedosto on liian suuri");
+  EXPECT_TRUE(read.empty());
+  ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+  EXPECT_FALSE(ReadFileBytes(dir / "fifo", 100, read, reason));
+  EXPECT_EQ(reason, "se ei ole tavallinen tiedosto");
+}
+
 TEST(TextFile, WriteAllBytesReportsAFullDevice) {
   const int fd = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
   ASSERT_GE(fd, 0);

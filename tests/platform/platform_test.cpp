@@ -131,3 +131,21 @@ TEST(Platform, DelayAndClockGoThroughTheBackend) {
 
 }  // namespace
 }  // namespace varpu::platform
+
+namespace varpu::platform {
+namespace {
+
+TEST(KeyBuffer, HoldsFifteenBytesAndTakesATwoByteKeyWholeOrNotAtAll) {
+  InputState input;
+  for (int i = 0; i < 14; ++i) EXPECT_TRUE(PushKeyBytes(input, "a"));
+  EXPECT_FALSE(PushKeyBytes(input, std::string("\0\x48", 2)));  // one byte left
+  EXPECT_EQ(input.keys.size(), 14u);
+  EXPECT_TRUE(PushKeyBytes(input, "b"));
+  EXPECT_FALSE(PushKeyBytes(input, "c"));
+  EXPECT_FALSE(PushKeyBytes(input, ""));
+  EXPECT_EQ(input.keys.size(), kKeyBufferSize);
+  EXPECT_EQ(input.keys.back(), 'b');
+}
+
+}  // namespace
+}  // namespace varpu::platform

@@ -3,12 +3,12 @@
 // reviewed pictures of the headless backend (tests/golden) decoded for comparison,
 // and a player for the headless scripts' lines.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { dirname, extname, join, normalize, resolve, sep } from "node:path";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { deflateSync, inflateSync } from "node:zlib";
 import { chromium } from "playwright-core";
+import { startServer as startStaticServer } from "../static_server.mjs";
 
 export const WIDTH = 640, HEIGHT = 350;
 export const sourceDir = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
@@ -16,28 +16,8 @@ export const siteDir = process.env.VARPU_SITE_DIR || join(sourceDir, "build-web/
 export const goldenDir = join(sourceDir, "tests/golden");
 export const keptDir = process.env.VARPU_WEB_ACTUAL_DIR || join(sourceDir, "build-web/actual");
 
-const types = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".data": "application/octet-stream",
-};
-
-// Serves siteDir; nothing outside it.
 export function startServer(root = siteDir) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
-    const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
-    if (!file.startsWith(root + sep) || !existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
-    response.end(readFileSync(file));
-  });
-  return new Promise((done) => {
-    server.listen(0, "127.0.0.1", () => {
-      done({ url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close() });
-    });
-  });
+  return startStaticServer(root);
 }
 
 // Chromium from the setting VARPU_CHROMIUM, else the one on PATH; never a download.
