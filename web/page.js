@@ -22,6 +22,9 @@
   const context = canvas.getContext("2d");
   const image = context.createImageData(WIDTH, HEIGHT);
   const encoder = new TextEncoder();
+  const yieldChannel = new MessageChannel();
+  const yieldWakers = [];
+  yieldChannel.port1.onmessage = () => yieldWakers.shift()();
 
   const page = {
     queue: [],
@@ -30,6 +33,8 @@
     frameCount: 0,
     firstFrameMs: null,
     hasEnded: false,
+    lastQueuedMs: 0,
+    firstIdleMs: null,
     editor: { state: 2, givenName: "" },  // 0 editing, 1 save asked, 2 closed, 3 saving
 
     takeEvent() { return this.queue.shift(); },
@@ -48,11 +53,22 @@
       }
       this.frameCount++;
     },
-    idled() { this.idleCount++; },
+    // When the program last went waiting, and first after the last queued event:
+    // what tests and measurements wait for.
+    // The program's turn comes back by a message: no timer's least delay.
+    yieldOnce(wakeUp) {
+      yieldWakers.push(wakeUp);
+      yieldChannel.port2.postMessage(0);
+    },
+    idled() {
+      this.idleCount++;
+      if (this.firstIdleMs === null) this.firstIdleMs = performance.now();
+    },
 
     uploadDone(name, ok, reason) {
       $("upload").disabled = false;
       $("upload").value = "";
+      canvas.focus();
       say(ok ? `Ohjelma ${name} on tuotu. Valitse se kohdasta ”Lataa ohjelma”.`
              : `Tiedostoa ${name} ei voitu tuoda: ${reason}.`);
     },
@@ -99,6 +115,8 @@
   function say(text) { $("status").textContent = text; }
 
   function enqueue(event) {
+    page.lastQueuedMs = performance.now();
+    page.firstIdleMs = null;
     const last = page.queue[page.queue.length - 1];
     if (event.type === MOVE && last && last.type === MOVE) page.queue[page.queue.length - 1] = event;
     else if (page.queue.length < MAX_QUEUED) page.queue.push(event);

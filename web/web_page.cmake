@@ -20,7 +20,7 @@ foreach(example ${example_programs})
 endforeach()
 
 target_link_options(varpu PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sASYNCIFY_IMPORTS=varpu_page_yield
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
     -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"

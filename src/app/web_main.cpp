@@ -42,11 +42,9 @@ int main(int argc, char** argv) {
   const auto backend = varpu::platform::OpenWebBackend();
   // The platform holds two screen pages; keep it off the stack.
   auto platform = std::make_unique<varpu::platform::Platform>(*backend);
-  int status = 0;
-  try {
-    status = varpu::RunMainProgram(*platform, startFile);
-  } catch (const varpu::platform::QuitRequested&) {
-  }
+  // A page is never closed under the program (the desktop backends end it by
+  // QuitRequested); it ends when the user chooses Lopetus.
+  const int status = varpu::RunMainProgram(*platform, startFile);
   varpu_page_ended();
   return status;
 }

@@ -37,6 +37,11 @@ EM_JS(void, varpu_page_show_frame, (const void* rgba, int width, int height), {
   Module.varpuPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
 });
 EM_JS(void, varpu_page_idle, (), { Module.varpuPage.idled(); });
+// The browser's turn without a timer's least delay (a chain of timers waits 4 ms
+// each time): the page answers through a message, after events and drawing.
+EM_JS(void, varpu_page_yield, (), {
+  Asyncify.handleSleep(function (wakeUp) { Module.varpuPage.yieldOnce(wakeUp); });
+});
 EM_JS(void, varpu_page_offer_file, (const char* path), {
   const name = UTF8ToString(path);
   Module.varpuSyncFiles();
@@ -70,8 +75,11 @@ enum EditorField { kEditorName = 0, kEditorText = 1 };
 constexpr double kFrameIntervalMs = 16;  // at most about 60 frames a second
 // A busy run gives the browser its turn this often: often enough for frames and
 // events, seldom enough that the yields cost little of a run at full speed.
-constexpr double kYieldIntervalMs = 12;
+constexpr double kYieldIntervalMs = 16;
 constexpr int kIdleWaitMs = 5;
+// The clock is read once in this many polls: a run at full speed polls twice an
+// instruction, and a look at the clock is a call out to the page.
+constexpr int kPollsPerClockLook = 32;
 constexpr int kEditorPollMs = 30;
 constexpr std::size_t kMaxFileBytes = 1 << 20;  // brought in or edited
 
@@ -85,8 +93,10 @@ class WebBackend : public Backend {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     ApplyPendingRelease(input);
+    if (++pollsSinceClockLook_ < kPollsPerClockLook && !eventsWaiting_) return;
+    pollsSinceClockLook_ = 0;
     const double now = emscripten_get_now();
-    if (now - lastYield_ >= kYieldIntervalMs) Yield(0);
+    if (now - lastYield_ >= kYieldIntervalMs) YieldTurn();
     TakeEvents(input);
     PresentIfDue(now);
   }
@@ -124,6 +134,12 @@ class WebBackend : public Backend {
 
   void Yield(int ms) {
     emscripten_sleep(static_cast<unsigned>(ms));
+    lastYield_ = emscripten_get_now();
+    eventsWaiting_ = true;
+  }
+
+  void YieldTurn() {
+    varpu_page_yield();
     lastYield_ = emscripten_get_now();
     eventsWaiting_ = true;
   }
@@ -239,6 +255,7 @@ class WebBackend : public Backend {
   std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
   double lastPresent_ = -kFrameIntervalMs, lastYield_ = 0;
   bool eventsWaiting_ = true;
+  int pollsSinceClockLook_ = 0;
   int pendingRelease_ = 0, pressedThisPoll_ = 0;
 };
 
