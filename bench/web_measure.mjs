@@ -7,18 +7,12 @@ import { mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
-import {
-  chromiumPath, launchBrowser, openPage, settle, siteDir, sourceDir, startServer,
-} from "../web/tests/harness.mjs";
+import { chromiumPath, launchBrowser, openPage, siteDir, sourceDir, startServer } from "../web/tests/harness.mjs";
+import { loopProgram, loopSteps, openWithProgram, timeRun } from "./web_run.mjs";
 
 const ITERATIONS = 1_000_000;  // 3 million instructions, as bench/measure runs headless
-const steps = 3 * ITERATIONS + 2;
-const program = "        LOAD  R1, =0\n" +
-                "KIERROS ADD   R1, =1\n" +
-                "        COMP  R1, RAJA\n" +
-                "        JLES  KIERROS\n" +
-                "        SVC   SP, =HALT\n" +
-                `RAJA    DC    ${ITERATIONS}\n`;
+const steps = loopSteps(ITERATIONS);
+const program = loopProgram(ITERATIONS);
 const native = process.argv[2] || join(sourceDir, "build/src/app/varpu");
 
 function median(values) {
@@ -47,26 +41,10 @@ async function firstFrameMs(browser, url) {
 }
 
 async function browserRate(browser, url) {
-  const { context, page } = await openPage(browser, url);
-  await page.setInputFiles("#upload", { name: "IKKUNA.ASM", mimeType: "text/plain", buffer: Buffer.from(program) });
-  await page.waitForFunction(() => /tuotu/.test(document.getElementById("status").textContent));
-  await page.goto(url + "?ohjelma=IKKUNA.ASM");
-  await page.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
-  await settle(page);
-  for (const key of ["S", "Enter"]) {
-    await page.keyboard.press(key);
-    await settle(page);
-  }
-  await page.keyboard.press("S");
-  await settle(page);
-  await page.keyboard.press("Enter");
-  const start = await page.evaluate(() => window.varpuPage.lastQueuedMs);
-  // The run is busy to its end; the closing message is the first wait after it.
-  await page.waitForFunction(() => window.varpuPage.firstIdleMs !== null, null,
-                             { timeout: 600000, polling: 5 });
-  const end = await page.evaluate(() => window.varpuPage.firstIdleMs);
+  const { context, page } = await openWithProgram(browser, url, "IKKUNA.ASM", program);
+  const ms = await timeRun(page);
   await context.close();
-  return steps / ((end - start) / 1000);
+  return steps / (ms / 1000);
 }
 
 // A run that did not start (a key lost to a menu still closing) ends at once:

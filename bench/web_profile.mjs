@@ -5,35 +5,22 @@
 //     -DVARPU_HOST_FONTGEN=$PWD/build-web/host/tools/varpu_fontgen \
 //     -DVARPU_SITE_DIR=$PWD/build-web/prof-site -DCMAKE_EXE_LINKER_FLAGS=--profiling-funcs
 //   cmake --build build-web/prof && node bench/web_profile.mjs build-web/prof-site
-import { launchBrowser, openPage, settle, startServer } from "../web/tests/harness.mjs";
+import { launchBrowser, startServer } from "../web/tests/harness.mjs";
+import { loopProgram, loopSteps, openWithProgram, timeRun } from "./web_run.mjs";
 
 const ITERATIONS = 300_000;
-const program = "        LOAD  R1, =0\nKIERROS ADD   R1, =1\n        COMP  R1, RAJA\n" +
-                "        JLES  KIERROS\n        SVC   SP, =HALT\n" + `RAJA    DC    ${ITERATIONS}\n`;
 
 const server = await startServer(process.argv[2]);
 const browser = await launchBrowser();
 try {
-  const { context, page } = await openPage(browser, server.url);
-  await page.setInputFiles("#upload", { name: "IKKUNA.ASM", mimeType: "text/plain", buffer: Buffer.from(program) });
-  await page.waitForFunction(() => /tuotu/.test(document.getElementById("status").textContent));
-  await page.goto(server.url + "?ohjelma=IKKUNA.ASM");
-  await page.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
-  await settle(page);
-  for (const key of ["S", "Enter", "S"]) {
-    await page.keyboard.press(key);
-    await settle(page);
-  }
+  const { context, page } = await openWithProgram(browser, server.url, "IKKUNA.ASM", loopProgram(ITERATIONS));
   const cdp = await context.newCDPSession(page);
   await cdp.send("Profiler.enable");
   await cdp.send("Profiler.setSamplingInterval", { interval: 100 });
   await cdp.send("Profiler.start");
-  await page.keyboard.press("Enter");
-  const start = await page.evaluate(() => window.varpuPage.lastQueuedMs);
-  await page.waitForFunction(() => window.varpuPage.firstIdleMs !== null, null, { timeout: 600000, polling: 5 });
-  const end = await page.evaluate(() => window.varpuPage.firstIdleMs);
+  const ms = await timeRun(page);
   const { profile } = await cdp.send("Profiler.stop");
-  console.log(`${((3 * ITERATIONS + 2) / (end - start)).toFixed(0)} k instr/s`);
+  console.log(`${(loopSteps(ITERATIONS) / ms).toFixed(0)} k instr/s`);
   const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
   const self = new Map();
   profile.samples.forEach((id, i) => {

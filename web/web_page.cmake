@@ -7,8 +7,9 @@ add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)
 target_link_libraries(varpu PRIVATE varpu_shell varpu_files varpu_assembler varpu_machine varpu_platform)
 set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 
-# The help texts lie as installed (/usr/share/varpu), the examples beside them;
-# the page copies the examples into the user's own folder on the first visit.
+# The help texts lie in the page's program directory (/usr/share/varpu), the
+# examples below it; the page copies the examples into the user's own folder on
+# the first visit.
 file(GLOB example_programs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ASM)
 # (SHELL: keeps CMake from merging the repeated --preload-file into one.)
 set(preloads

@@ -53,9 +53,9 @@ bool IsPlainFileName(std::string_view name) {
 
 std::string ExecutableDirectory() {
 #ifdef __EMSCRIPTEN__
-  // A page has no executable file; its files are laid out as an install, with
-  // the help texts preloaded under /usr/share/varpu.
-  return "/usr/bin/";
+  // A page has no executable file; its program directory is where the page's
+  // help texts are preloaded.
+  return "/usr/share/varpu/";
 #endif
   std::string buffer(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());

@@ -149,10 +149,10 @@ export function writeRgbaPng(path, rgba, width = WIDTH, height = HEIGHT) {
                                      chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]));
 }
 
-// How many pixels differ, and the first of them.
-export function comparePixels(actual, expected) {
+// How many pixels differ, and the first of them; rows from `rows` on are not looked at.
+export function comparePixels(actual, expected, rows = HEIGHT) {
   let differing = 0, first = -1;
-  for (let i = 0; i < expected.length; i += 4) {
+  for (let i = 0; i < rows * WIDTH * 4; i += 4) {
     if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] || actual[i + 2] !== expected[i + 2]) {
       if (differing++ === 0) first = i / 4;
     }
@@ -160,14 +160,15 @@ export function comparePixels(actual, expected) {
   return { differing, first: first < 0 ? null : { x: first % WIDTH, y: Math.floor(first / WIDTH) } };
 }
 
-// Waits until the canvas shows the golden picture; on time-out keeps what it showed.
-export async function expectPicture(page, name, timeout = 20000) {
+// Waits until the canvas shows the golden picture (above row `rows`, when given);
+// on time-out keeps what it showed.
+export async function expectPicture(page, name, { timeout = 20000, rows = HEIGHT } = {}) {
   const expected = readGolden(name);
   const end = Date.now() + timeout;
   let actual, result;
   do {
     actual = await canvasPixels(page);
-    result = comparePixels(actual, expected);
+    result = comparePixels(actual, expected, rows);
     if (result.differing === 0) return;
     await page.waitForTimeout(100);
   } while (Date.now() < end);

@@ -55,6 +55,19 @@ describe("the page", () => {
     await done();
   });
 
+  test("shows the help texts that come with the page", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    for (const key of ["O", "ArrowUp", "Enter"]) {
+      await page.keyboard.press(key);
+      await settle(page);
+    }
+    // The bottom bar names the file's place, which is the page's own.
+    await expectPicture(page, "help1-first.png", { rows: 336 });
+    await playScript(page, "key Esc\nshot startup.png\n");
+    await done();
+  });
+
   test("loads an example through the file dialog, translates and runs it to its output box, and offers its dump", async () => {
     const { page, done } = await visit();
     await expectPicture(page, "startup.png");
