@@ -32,6 +32,7 @@
     idleCount: 0,
     frameCount: 0,
     firstFrameMs: null,
+    pointerAt: null,
     hasEnded: false,
     lastQueuedMs: 0,
     firstIdleMs: null,
@@ -44,9 +45,11 @@
       return bytes;
     },
 
-    showFrame(pixels) {
+    // The frame, with the arrow's tip at (pointerX, pointerY) or no arrow (-1).
+    showFrame(pixels, pointerX, pointerY) {
       image.data.set(pixels);
       context.putImageData(image, 0, 0);
+      this.pointerAt = pointerX < 0 ? null : { x: pointerX, y: pointerY };
       if (this.firstFrameMs === null) {
         this.firstFrameMs = performance.now();
         say("");

@@ -33,8 +33,8 @@ EM_JS(void, varpu_page_upload_done, (const char* name, int ok, const char* reaso
   Module.varpuPage.uploadDone(UTF8ToString(name), ok != 0, UTF8ToString(reason));
   if (ok) Module.varpuSyncFiles();
 });
-EM_JS(void, varpu_page_show_frame, (const void* rgba, int width, int height), {
-  Module.varpuPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+EM_JS(void, varpu_page_show_frame, (const void* rgba, int width, int height, int pointerX, int pointerY), {
+  Module.varpuPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), pointerX, pointerY);
 });
 EM_JS(void, varpu_page_idle, (), { Module.varpuPage.idled(); });
 // The browser's turn without a timer's least delay (a chain of timers waits 4 ms
@@ -81,6 +81,7 @@ constexpr int kIdleWaitMs = 5;
 // instruction, and a look at the clock is a call out to the page.
 constexpr int kPollsPerClockLook = 32;
 constexpr int kEditorPollMs = 30;
+constexpr int kPollsAPressHolds = 16;
 constexpr std::size_t kMaxFileBytes = 1 << 20;  // brought in or edited
 
 std::string PageText(const std::string& cp437) { return Cp437ToUtf8(cp437); }
@@ -93,12 +94,13 @@ class WebBackend : public Backend {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     ApplyPendingRelease(input);
-    if (++pollsSinceClockLook_ < kPollsPerClockLook && !eventsWaiting_) return;
-    pollsSinceClockLook_ = 0;
-    const double now = emscripten_get_now();
-    if (now - lastYield_ >= kYieldIntervalMs) YieldTurn();
-    TakeEvents(input);
-    PresentIfDue(now);
+    if (++pollsSinceClockLook_ >= kPollsPerClockLook || eventsWaiting_) {
+      pollsSinceClockLook_ = 0;
+      const double now = emscripten_get_now();
+      if (now - lastYield_ >= kYieldIntervalMs) YieldTurn();
+      TakeEvents(input);
+      PresentIfDue(now);
+    }
   }
 
   void Idle() override {
@@ -144,10 +146,15 @@ class WebBackend : public Backend {
     eventsWaiting_ = true;
   }
 
+  // Events come in batches, one at each of the browser's turns, so a quick click's
+  // press and release can come together. The program looks at the buttons in
+  // several polls (which one, then where), so the press holds for some polls
+  // before the release shows, as a script's mouse line does on the headless screen.
   void ApplyPendingRelease(InputState& input) {
+    if (pollsSincePress_ < kPollsAPressHolds) ++pollsSincePress_;
+    if (pollsSincePress_ < kPollsAPressHolds) return;
     input.mouse.buttons &= ~pendingRelease_;
     pendingRelease_ = 0;
-    pressedThisPoll_ = 0;
   }
 
   // Events reach the page's queue only while the browser has its turn.
@@ -192,12 +199,11 @@ class WebBackend : public Backend {
 
   void Press(InputState& input, int bit) {
     input.mouse.buttons |= bit;
-    pressedThisPoll_ |= bit;
+    pollsSincePress_ = 0;
   }
 
-  // A click quicker than one poll still shows its press to the program once.
   void Release(InputState& input, int bit) {
-    if (pressedThisPoll_ & bit) pendingRelease_ |= bit;
+    if (pollsSincePress_ < kPollsAPressHolds) pendingRelease_ |= bit;
     else input.mouse.buttons &= ~bit;
   }
 
@@ -241,7 +247,8 @@ class WebBackend : public Backend {
     if (!changed || now - lastPresent_ < kFrameIntervalMs) return;
     RenderVisualPage(*screen_, PixelLayout::Rgba, frame_.data(), kScreenWidth);
     if (drawPointer) DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Rgba, frame_.data(), kScreenWidth);
-    varpu_page_show_frame(frame_.data(), kScreenWidth, kScreenHeight);
+    varpu_page_show_frame(frame_.data(), kScreenWidth, kScreenHeight, drawPointer ? pointer_.x : -1,
+                          drawPointer ? pointer_.y : -1);
     lastPresent_ = now;
     presentedGeneration_ = screen_->Generation();
     presentedPointerDrawn_ = drawPointer;
@@ -256,7 +263,8 @@ class WebBackend : public Backend {
   double lastPresent_ = -kFrameIntervalMs, lastYield_ = 0;
   bool eventsWaiting_ = true;
   int pollsSinceClockLook_ = 0;
-  int pendingRelease_ = 0, pressedThisPoll_ = 0;
+  int pendingRelease_ = 0;  // released buttons whose press still holds
+  int pollsSincePress_ = kPollsAPressHolds;
 };
 
 // The file's text as UTF-8 for the page's editor; a code page 437 file is

@@ -53,15 +53,20 @@ export async function openPage(browser, url, query = "") {
   return { context, page, problems };
 }
 
-export async function canvasPixels(page) {
-  const base64 = await page.evaluate(() => {
+// The canvas's pixels, and where the page drew the mouse pointer on them (null: not).
+export async function canvasFrame(page) {
+  const { base64, pointerAt } = await page.evaluate(() => {
     const canvas = document.getElementById("canvas");
     const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
     let text = "";
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return btoa(text);
+    return { base64: btoa(text), pointerAt: window.varpuPage.pointerAt };
   });
-  return Buffer.from(base64, "base64");
+  return { pixels: Buffer.from(base64, "base64"), pointerAt };
+}
+
+export async function canvasPixels(page) {
+  return (await canvasFrame(page)).pixels;
 }
 
 // ---- PNG: the headless backend's paletted pictures in, RGBA pictures out.
@@ -149,10 +154,13 @@ export function writeRgbaPng(path, rgba, width = WIDTH, height = HEIGHT) {
                                      chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]));
 }
 
-// How many pixels differ, and the first of them; rows from `rows` on are not looked at.
-export function comparePixels(actual, expected, rows = HEIGHT) {
+// How many pixels differ, and the first of them. Rows from `rows` on, and the
+// rectangle `mask` ({x, y, width, height}), are not looked at.
+export function comparePixels(actual, expected, rows = HEIGHT, mask = null) {
+  const masked = (x, y) => mask && x >= mask.x && x < mask.x + mask.width && y >= mask.y && y < mask.y + mask.height;
   let differing = 0, first = -1;
   for (let i = 0; i < rows * WIDTH * 4; i += 4) {
+    if (masked((i / 4) % WIDTH, Math.floor(i / 4 / WIDTH))) continue;
     if (actual[i] !== expected[i] || actual[i + 1] !== expected[i + 1] || actual[i + 2] !== expected[i + 2]) {
       if (differing++ === 0) first = i / 4;
     }
@@ -160,15 +168,21 @@ export function comparePixels(actual, expected, rows = HEIGHT) {
   return { differing, first: first < 0 ? null : { x: first % WIDTH, y: Math.floor(first / WIDTH) } };
 }
 
-// Waits until the canvas shows the golden picture (above row `rows`, when given);
-// on time-out keeps what it showed.
+// The arrow the page draws over the canvas while the mouse is on it, which the
+// headless backend's pictures (the frame buffer alone) never show.
+const POINTER_WIDTH = 11, POINTER_HEIGHT = 16;
+
+// Waits until the canvas shows the golden picture (above row `rows`, when given),
+// but for the mouse pointer; on time-out keeps what it showed.
 export async function expectPicture(page, name, { timeout = 20000, rows = HEIGHT } = {}) {
   const expected = readGolden(name);
   const end = Date.now() + timeout;
   let actual, result;
   do {
-    actual = await canvasPixels(page);
-    result = comparePixels(actual, expected, rows);
+    const frame = await canvasFrame(page);
+    actual = frame.pixels;
+    const mask = frame.pointerAt && { ...frame.pointerAt, width: POINTER_WIDTH, height: POINTER_HEIGHT };
+    result = comparePixels(actual, expected, rows, mask);
     if (result.differing === 0) return;
     await page.waitForTimeout(100);
   } while (Date.now() < end);

@@ -55,6 +55,13 @@ describe("the page", () => {
     await done();
   });
 
+  test("takes the mouse on the canvas at the pixels the program draws", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await playScript(page, readScript("web-mouse.script"));
+    await done();
+  });
+
   test("shows the help texts that come with the page", async () => {
     const { page, done } = await visit();
     await expectPicture(page, "startup.png");
