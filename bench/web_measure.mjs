@@ -40,6 +40,21 @@ async function firstFrameMs(browser, url) {
   return median(times);
 }
 
+// The share of a core the page's main thread uses while the program waits in its
+// main loop, over 10 s.
+async function idleShare(browser, url) {
+  const { context, page } = await openPage(browser, url);
+  await page.waitForTimeout(4000);  // past the title's animation
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Performance.enable");
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics.find((m) => m.name === "TaskDuration").value;
+  const before = await busy();
+  await page.waitForTimeout(10000);
+  const share = (await busy()) - before;
+  await context.close();
+  return share / 10;
+}
+
 async function browserRate(browser, url) {
   const { context, page } = await openWithProgram(browser, url, "IKKUNA.ASM", program);
   const ms = await timeRun(page);
@@ -79,6 +94,7 @@ const browser = await launchBrowser();
 try {
   const size = downloadSize();
   const first = await firstFrameMs(browser, server.url);
+  const idle = await idleShare(browser, server.url);
   const rates = [];
   for (let i = 0; i < 3; i++) rates.push(await measuredBrowserRate(browser, server.url));
   const browserInstr = median(rates);
@@ -86,6 +102,7 @@ try {
   const chromium = execFileSync(chromiumPath(), ["--version"], { encoding: "utf8" }).trim();
   console.log(`page download        ${(size.bytes / 1024).toFixed(0)} KiB (${(size.gzipped / 1024).toFixed(0)} KiB gzipped), ${readdirSync(siteDir).length} files`);
   console.log(`time to first frame  ${first.toFixed(0)} ms after navigation (median of 5, served from 127.0.0.1)`);
+  console.log(`idle in the main loop ${(idle * 100).toFixed(1)} % of a core (the page's main thread, 10 s)`);
   console.log(`speed 9 in browser   ${(browserInstr / 1e3).toFixed(0)} k instr/s (median of 3: ${rates.map((r) => (r / 1e3).toFixed(0)).join(", ")})`);
   console.log(`speed 9 headless     ${(headlessInstr / 1e3).toFixed(0)} k instr/s`);
   console.log(`browser / headless   ${(browserInstr / headlessInstr).toFixed(2)} (goal: at least 0.5)`);

@@ -76,7 +76,11 @@ constexpr double kFrameIntervalMs = 16;  // at most about 60 frames a second
 // A busy run gives the browser its turn this often: often enough for frames and
 // events, seldom enough that the yields cost little of a run at full speed.
 constexpr double kYieldIntervalMs = 16;
+// A program waiting for input looks again after 5 ms, and after a quarter of a
+// second without input or drawing, once a frame: at rest it costs next to nothing.
 constexpr int kIdleWaitMs = 5;
+constexpr int kRestingWaitMs = 16;
+constexpr double kRestAfterMs = 250;
 // The clock is read once in this many polls: a run at full speed polls twice an
 // instruction, and a look at the clock is a call out to the page.
 constexpr int kPollsPerClockLook = 32;
@@ -104,9 +108,14 @@ class WebBackend : public Backend {
   }
 
   void Idle() override {
-    PresentIfDue(emscripten_get_now());
+    const double now = emscripten_get_now();
+    PresentIfDue(now);
     varpu_page_idle();
-    Yield(kIdleWaitMs);
+    if (screen_ && screen_->Generation() != idleGeneration_) {
+      idleGeneration_ = screen_->Generation();
+      lastActivity_ = now;
+    }
+    Yield(now - lastActivity_ >= kRestAfterMs ? kRestingWaitMs : kIdleWaitMs);
   }
 
   void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) override {
@@ -163,8 +172,10 @@ class WebBackend : public Backend {
     eventsWaiting_ = false;
     char text[64];
     int numbers[3];
-    for (int type; (type = varpu_page_next_event(text, sizeof text, numbers)) != kNone;)
+    for (int type; (type = varpu_page_next_event(text, sizeof text, numbers)) != kNone;) {
       Handle(type, text, numbers, input);
+      lastActivity_ = emscripten_get_now();
+    }
   }
 
   void Handle(int type, const char* text, const int* numbers, InputState& input) {
@@ -261,6 +272,8 @@ class WebBackend : public Backend {
   Point pointer_, presentedPointer_;
   std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
   double lastPresent_ = -kFrameIntervalMs, lastYield_ = 0;
+  double lastActivity_ = 0;  // the last input taken, or drawing seen while waiting
+  std::uint64_t idleGeneration_ = 0;
   bool eventsWaiting_ = true;
   int pollsSinceClockLook_ = 0;
   int pendingRelease_ = 0;  // released buttons whose press still holds
