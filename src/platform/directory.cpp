@@ -56,7 +56,7 @@ std::string ExecutableDirectory() {
   // A page has no executable file; its program directory is where the page's
   // help texts are preloaded.
   return "/usr/share/varpu/";
-#endif
+#else
   std::string buffer(4096, '\0');
   const ssize_t n = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
   if (n <= 0 || static_cast<std::size_t>(n) >= buffer.size()) return CurrentDirectory();
@@ -64,6 +64,7 @@ std::string ExecutableDirectory() {
   const std::size_t slash = buffer.rfind('/');
   if (slash == std::string::npos) return CurrentDirectory();
   return buffer.substr(0, slash + 1);
+#endif
 }
 
 }  // namespace varpu::platform
