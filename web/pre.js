@@ -31,3 +31,21 @@ Module["varpuSyncFiles"] = (function () {
     else run();
   };
 })();
+
+// The folder as the page's file list shows it, and what it may do there: take a
+// file away as a download, or delete it.
+Module["varpuFolder"] = {
+  list: function () {
+    return FS.readdir("/varpu").filter(function (name) {
+      return name[0] !== "." && FS.isFile(FS.stat("/varpu/" + name).mode);
+    }).sort().map(function (name) {
+      return { name: name, size: FS.stat("/varpu/" + name).size };
+    });
+  },
+  exists: function (name) { return FS.analyzePath("/varpu/" + name).exists; },
+  read: function (name) { return FS.readFile("/varpu/" + name); },
+  remove: function (name) {
+    FS.unlink("/varpu/" + name);
+    Module["varpuSyncFiles"]();
+  },
+};

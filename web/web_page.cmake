@@ -31,7 +31,7 @@ set_property(TARGET varpu APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web
 
 # The page's own files, copied whenever they change.
 set(page_outputs)
-foreach(file index.html page.js page.css)
+foreach(file index.html page.css page.js page_editor.js page_files.js page_start.js)
   add_custom_command(OUTPUT ${site_dir}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/${file} ${site_dir}/${file}
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})

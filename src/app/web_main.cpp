@@ -9,6 +9,7 @@
 #include "platform/backends.h"
 #include "platform/directory.h"
 #include "platform/platform.h"
+#include "files/file_dialog.h"
 #include "platform/text_file.h"
 #include "shell/main_program.h"
 
@@ -19,16 +20,20 @@ EM_JS(void, varpu_page_sync_files, (), { Module.varpuSyncFiles(); });
 
 namespace {
 
+// What the user's folder takes: files that "Lataa ohjelma" can still list, and
+// program files of at most 1 MiB (a program is at most 512 short lines).
+constexpr varpu::platform::PageFileLimits kFolderLimits{varpu::kMaxDialogNames, 1 << 20};
+
 // The examples come with the page; each is copied into the user's folder (the
 // current directory) unless a file of that name is there already, so the user's
 // own edits of an example are kept.
 void BringExamples() {
   const std::string examples = "/usr/share/varpu/examples/";
   bool copied = false;
-  for (const std::string& name : varpu::platform::ListRegularFiles(examples, 512)) {
+  for (const std::string& name : varpu::platform::ListRegularFiles(examples, kFolderLimits.maxFiles)) {
     if (varpu::platform::IsRegularFile(name)) continue;
     std::string bytes, reason;
-    if (!varpu::platform::ReadFileBytes(examples + name, 1 << 20, bytes, reason)) continue;
+    if (!varpu::platform::ReadFileBytes(examples + name, kFolderLimits.maxBytes, bytes, reason)) continue;
     copied |= varpu::platform::ReplaceFileContents(name, bytes, reason);
   }
   if (copied) varpu_page_sync_files();
@@ -39,7 +44,7 @@ void BringExamples() {
 int main(int argc, char** argv) {
   const std::string startFile = argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
   BringExamples();
-  const auto backend = varpu::platform::OpenWebBackend();
+  const auto backend = varpu::platform::OpenWebBackend(kFolderLimits);
   // The platform holds two screen pages; keep it off the stack.
   auto platform = std::make_unique<varpu::platform::Platform>(*backend);
   // A page is never closed under the program (the desktop backends end it by

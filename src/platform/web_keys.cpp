@@ -35,8 +35,7 @@ bool IsOneCharacter(std::string_view utf8) {
 
 }  // namespace
 
-std::string WebKeyBytes(std::string_view key, bool shortcut) {
-  if (shortcut) return {};
+std::string WebKeyBytes(std::string_view key) {
   for (const NamedKey& named : kNamedKeys) {
     if (named.name != key) continue;
     if (named.extended) return std::string{'\0', static_cast<char>(named.code)};

@@ -9,8 +9,8 @@ namespace varpu::platform {
 
 // The bytes for a keydown whose KeyboardEvent.key is `key` (UTF-8): a character,
 // or a named key such as "ArrowUp" or "F5". Empty when the key gives nothing: a
-// modifier, a key outside the PC keyboard, a character without a code page 437
-// byte, or a browser shortcut (`shortcut`: Ctrl or Meta held without AltGr).
-std::string WebKeyBytes(std::string_view key, bool shortcut);
+// modifier, a key outside the PC keyboard, or a character without a code page 437
+// byte. (The page keeps the browser's shortcuts to itself.)
+std::string WebKeyBytes(std::string_view key);
 
 }  // namespace varpu::platform

@@ -40,6 +40,7 @@ function scriptFrom(name, first) {
 }
 
 async function bringIn(page, path) {
+  await page.evaluate(() => { document.getElementById("status").textContent = ""; });
   await page.setInputFiles("#upload", path);
   await page.waitForFunction(() => /tuotu|ei voitu/.test(document.getElementById("status").textContent));
   return page.textContent("#status");
@@ -94,6 +95,7 @@ describe("the page", () => {
     await settle(page);
     await playScript(page, readScript("web-upload.script"));
     // The same visitor again: the file is still in the folder.
+    await page.close();
     const again = await context.newPage();
     await again.goto(server.url);
     await again.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
@@ -102,12 +104,70 @@ describe("the page", () => {
     await done();
   });
 
-  test("refuses a file whose name the file dialog could not list", async () => {
+  test("brings files in only under names, and in numbers, that the file dialog can list", async () => {
     const { page, done } = await visit();
     await expectPicture(page, "startup.png");
-    const message = await bringIn(page, { name: ".piilo.asm", mimeType: "text/plain", buffer: Buffer.from("HALT\n") });
-    assert.match(message, /Tiedostoa \.piilo\.asm ei voitu tuoda: nimi ei kelpaa/);
-    assert.ok(!(await page.evaluate(() => FS.readdir("/varpu"))).includes(".piilo.asm"));
+    const file = (name) => ({ name, mimeType: "text/plain", buffer: Buffer.from("        SVC SP, =HALT\n") });
+    assert.match(await bringIn(page, file(".piilo.asm")), /Tiedostoa \.piilo\.asm ei voitu tuoda: nimi ei kelpaa/);
+    const long = "p\u00e4\u00e4".repeat(40) + ".ASM";  // 124 characters, 204 bytes
+    assert.match(await bringIn(page, file(long)), /on tuotu/);
+    const names = await page.evaluate(() => FS.readdir("/varpu"));
+    assert.ok(names.includes(long) && !names.includes(".piilo.asm"), names.join(" "));
+    // The dialog lists 60 files: the 61st would never be seen.
+    await page.evaluate(() => {
+      for (let i = names().length; i < 60; i++) FS.writeFile(`/varpu/T${i}.ASM`, "");
+      function names() { return FS.readdir("/varpu").filter((n) => n[0] !== "."); }
+    });
+    assert.match(await bringIn(page, file("UUSI.ASM")), /ei voitu tuoda: kansiossa on jo 60 tiedostoa/);
+    page.once("dialog", (dialog) => dialog.accept());
+    assert.match(await bringIn(page, file("T10.ASM")), /on tuotu/, "an existing one may still be replaced");
+    await done();
+  });
+
+  test("asks before a file brought in replaces one of the folder", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    const original = await page.evaluate(() => FS.readFile("/varpu/SUMMA.ASM", { encoding: "utf8" }));
+    const replacement = { name: "SUMMA.ASM", mimeType: "text/plain", buffer: Buffer.from("; uusi\n") };
+    page.once("dialog", (dialog) => dialog.dismiss());
+    await page.setInputFiles("#upload", replacement);
+    await page.waitForFunction(() => /ei tuotu/.test(document.getElementById("status").textContent));
+    assert.equal(await page.evaluate(() => FS.readFile("/varpu/SUMMA.ASM", { encoding: "utf8" })), original);
+    page.once("dialog", (dialog) => dialog.accept());
+    assert.match(await bringIn(page, replacement), /on tuotu/);
+    assert.equal(await page.evaluate(() => FS.readFile("/varpu/SUMMA.ASM", { encoding: "utf8" })), "; uusi\n");
+    // Keys go to the program again, not to the file control.
+    assert.equal(await page.evaluate(() => document.activeElement.id), "canvas");
+    await done();
+  });
+
+  test("lists the folder's files, saves one on the computer and deletes one", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await page.click("#folder-open");
+    const rows = await page.locator("#folder-files tr td:first-child").allTextContents();
+    assert.deepEqual(rows, ["ALIOHJ.ASM", "KERTOMA.ASM", "PALVELU.ASM", "SUMMA.ASM", "TAULUKKO.ASM"]);
+    const download = page.waitForEvent("download");
+    await page.click("#folder-files tr:nth-child(4) button:text('Tallenna koneelle')");
+    const saved = await download;
+    assert.equal(saved.suggestedFilename(), "SUMMA.ASM");
+    assert.deepEqual(readFileSync(await saved.path()), readFileSync(join(sourceDir, "examples/SUMMA.ASM")));
+    page.once("dialog", (dialog) => dialog.accept());
+    await page.click("#folder-files tr:nth-child(1) button:text('Poista')");
+    assert.deepEqual(await page.locator("#folder-files tr td:first-child").allTextContents(),
+                     ["KERTOMA.ASM", "PALVELU.ASM", "SUMMA.ASM", "TAULUKKO.ASM"]);
+    await page.click("#folder-close");
+    assert.ok(!(await page.evaluate(() => FS.readdir("/varpu"))).includes("ALIOHJ.ASM"));
+    await done();
+  });
+
+  test("runs in one tab at a time, since each tab would store its own copy of the folder", async () => {
+    const { page, context, done } = await visit();
+    await expectPicture(page, "startup.png");
+    const second = await context.newPage();
+    await second.goto(server.url);
+    await second.waitForFunction(() => /toisessa välilehdessä/.test(document.getElementById("status").textContent));
+    assert.equal(await second.evaluate(() => window.varpuPage.firstFrameMs), null);
     await done();
   });
 
@@ -127,6 +187,40 @@ describe("the page", () => {
     assert.equal(await page.evaluate(() => FS.readFile("/varpu/OMA.ASM", { encoding: "utf8" })), text);
     await settle(page);
     await playScript(page, scriptFrom("web-editor.script", "key Right"));
+    await done();
+  });
+
+  test("will not give a new program the name of a file there, nor edit a file holding zero bytes", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await page.evaluate(() => FS.writeFile("/varpu/NOLLA.ASM", "; alku\n\0\n; loppu\n"));
+    await page.keyboard.press("E");
+    await settle(page);
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#editor:not([hidden])");
+    await page.fill("#editor-name", "SUMMA.ASM");
+    await page.fill("#editor-text", "; uusi\n");
+    await page.click("#editor-save");
+    await page.waitForFunction(() => /kansiossa on jo tiedosto SUMMA\.ASM/.test(document.getElementById("editor-problem").textContent));
+    assert.notEqual(await page.evaluate(() => FS.readFile("/varpu/SUMMA.ASM", { encoding: "utf8" })), "; uusi\n");
+    await page.click("#editor-close");
+    await page.waitForSelector("#editor", { state: "hidden" });
+    await settle(page);
+    await page.keyboard.press("Escape");  // the file dialog that follows
+    await settle(page);
+    // Muokkaa vanhaa ohjelmaa on a file the text field could not show whole.
+    for (const key of ["E", "ArrowDown", "Enter"]) {
+      await page.keyboard.press(key);
+      await settle(page);
+    }
+    await page.keyboard.press("ArrowRight");  // ALIOHJ, KERTOMA, NOLLA
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#editor:not([hidden])");
+    assert.match(await page.textContent("#editor-problem"), /nollatavuja/);
+    assert.ok(await page.isDisabled("#editor-save"));
+    await page.click("#editor-close");
+    await page.waitForSelector("#editor", { state: "hidden" });
     await done();
   });
 

@@ -1,0 +1,120 @@
+#include "platform/web_files.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+#include "platform/directory.h"
+#include "platform/text_file.h"
+
+// clang-format off
+EM_JS(void, varpu_page_copy_upload, (char* target, int size), {
+  HEAPU8.set(Module.varpuPage.takeUploadBytes().subarray(0, size), target);
+});
+EM_JS(void, varpu_page_upload_done, (const char* name, int ok, const char* reason), {
+  if (ok) Module.varpuSyncFiles();
+  Module.varpuPage.uploadDone(UTF8ToString(name), ok != 0, UTF8ToString(reason));
+});
+EM_JS(void, varpu_page_offer_file, (const char* path), {
+  const name = UTF8ToString(path);
+  Module.varpuSyncFiles();
+  Module.varpuPage.offerDownload(name.split("/").pop(), FS.readFile(name));
+});
+EM_JS(void, varpu_page_open_editor, (const char* name, const char* text, int length, const char* problem), {
+  Module.varpuPage.openEditor(UTF8ToString(name), UTF8ToString(text, length), UTF8ToString(problem));
+});
+EM_JS(int, varpu_page_editor_state, (), { return Module.varpuPage.editorState(); });
+EM_JS(int, varpu_page_editor_size, (int field), {
+  return lengthBytesUTF8(Module.varpuPage.editorField(field)) + 1;
+});
+EM_JS(void, varpu_page_editor_copy, (int field, char* target, int size), {
+  stringToUTF8(Module.varpuPage.editorField(field), target, size);
+});
+EM_JS(void, varpu_page_editor_saved, (int ok, const char* reason), {
+  if (ok) Module.varpuSyncFiles();
+  Module.varpuPage.editorSaved(ok != 0, UTF8ToString(reason));
+});
+// clang-format on
+
+namespace varpu::platform {
+
+namespace {
+
+// The editor's states and fields as web/page.js numbers them.
+enum EditorState { kEditing = 0, kSaveAsked = 1, kClosed = 2 };
+enum EditorField { kEditorName = 0, kEditorText = 1 };
+constexpr int kEditorPollMs = 30;
+
+// Why a new file of this name may not go into the folder; empty when it may. A
+// file beyond the dialog's limit could never be chosen, and nothing in the page
+// replaces an existing file unasked.
+std::string NewFileRefusal(const std::string& name, bool replacing, const PageFileLimits& limits) {
+  if (!IsPlainFileName(name)) return "nimi ei kelpaa tiedoston nimeksi";
+  if (IsRegularFile(name)) return replacing ? "" : "kansiossa on jo tiedosto " + DisplayFileName(name);
+  if (ListRegularFiles(".", limits.maxFiles).size() >= limits.maxFiles)
+    return "kansiossa on jo " + std::to_string(limits.maxFiles) +
+           " tiedostoa, eik\x84 useampi n\x84y ohjelman latauksessa; poista ensin jokin";
+  return "";
+}
+
+// A byte count as the page gives it; never negative.
+std::size_t Count(int size) { return static_cast<std::size_t>(std::max(size, 0)); }
+
+std::string EditorField(int field) {
+  std::string value(Count(varpu_page_editor_size(field)), '\0');
+  varpu_page_editor_copy(field, value.data(), static_cast<int>(value.size()));
+  value.pop_back();  // the terminating zero
+  return value;
+}
+
+void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
+  const std::string name = EditorField(kEditorName);
+  const std::string text = EditorField(kEditorText);
+  std::string reason = NewFileRefusal(name, !newFile, limits);
+  if (reason.empty() && text.size() > limits.maxBytes) reason = "teksti on liian pitk\x84";
+  const bool ok = reason.empty() && ReplaceFileContents(name, text, reason);
+  varpu_page_editor_saved(ok, Cp437ToUtf8(reason).c_str());
+}
+
+// The file's text as UTF-8 for the editor; a code page 437 file is converted, and
+// saving writes UTF-8, which loads as the same characters. `problem` says why the
+// file cannot be edited here; the editor then only shows it.
+std::string EditableText(const std::string& name, const PageFileLimits& limits, std::string& problem) {
+  if (name.empty() || !IsRegularFile(name)) return {};  // a new file
+  std::string bytes, reason;
+  if (!ReadFileBytes(name, limits.maxBytes, bytes, reason)) {
+    problem = "Tiedostoa ei voi avata: " + reason;
+  } else if (bytes.find('\0') != std::string::npos) {
+    problem = "Tiedostossa on nollatavuja, joita tekstikentt\x84 ei n\x84yt\x84: sit\x84 ei voi muokata t\x84\x84ll\x84.";
+  }
+  problem = Cp437ToUtf8(problem);
+  if (!problem.empty()) return {};
+  return IsValidUtf8(bytes) ? bytes : Cp437ToUtf8(bytes);
+}
+
+}  // namespace
+
+void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits) {
+  std::string bytes(Count(size), '\0');
+  varpu_page_copy_upload(bytes.data(), static_cast<int>(bytes.size()));
+  // The page has asked the user before it brings in a file over an existing one.
+  std::string reason = NewFileRefusal(name, true, limits);
+  if (reason.empty() && bytes.size() > limits.maxBytes) reason = "tiedosto on liian suuri";
+  const bool ok = reason.empty() && ReplaceFileContents(name, bytes, reason);
+  varpu_page_upload_done(name.c_str(), ok, Cp437ToUtf8(reason).c_str());
+}
+
+void OfferPageDownload(const std::string& path) { varpu_page_offer_file(path.c_str()); }
+
+void RunPageEditor(const std::string& name, const PageFileLimits& limits) {
+  std::string problem;
+  const std::string text = EditableText(name, limits, problem);
+  varpu_page_open_editor(name.c_str(), text.data(), static_cast<int>(text.size()), problem.c_str());
+  for (int state = kEditing; state != kClosed; state = varpu_page_editor_state()) {
+    if (state == kSaveAsked) SaveEditedFile(name.empty(), limits);
+    emscripten_sleep(kEditorPollMs);
+  }
+}
+
+}  // namespace varpu::platform

@@ -1,0 +1,24 @@
+#pragma once
+// The page's files (Emscripten builds only): a file brought in from the user's
+// computer, a file offered as a download, and the page's text editor, which stands
+// in for an external editor. The current directory is the user's folder.
+
+#include <string>
+
+#include "platform/backends.h"
+
+namespace varpu::platform {
+
+// Writes the file the page holds (its `size` bytes) into the folder under `name`,
+// when the name is one the file dialog lists and the limits allow, and tells the
+// page how it went.
+void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits);
+
+// Offers the file at `path` as a download.
+void OfferPageDownload(const std::string& path);
+
+// Opens the page's editor on the file `name` (empty: a new file, whose name the
+// editor asks) and returns when the user has closed it; saving writes the file.
+void RunPageEditor(const std::string& name, const PageFileLimits& limits);
+
+}  // namespace varpu::platform

@@ -1,0 +1,118 @@
+// The user's folder seen from the page: a file brought in from the computer (the
+// program writes it, so that "Lataa ohjelma" lists it), a dump taken out as a
+// download, and the list of the folder's files, to save one on the computer or
+// delete it.
+"use strict";
+
+(function () {
+  const page = window.varpuPage;
+  const $ = page.$;
+  const UPLOAD = 6;  // the event number the program reads
+  const MAX_FILE_BYTES = 1 << 20;  // as the program allows
+  const encoder = new TextEncoder();
+  const folder = () => window.Module && window.Module.varpuFolder;
+
+  function download(name, bytes) {
+    const url = URL.createObjectURL(new Blob([bytes], { type: "text/plain;charset=utf-8" }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  function uploadEnded(text) {
+    $("upload").disabled = page.hasEnded;
+    $("upload").value = "";
+    if (text) page.say(text);
+    page.focusCanvas();
+  }
+
+  // The checks the page can make itself; the program checks the name and the
+  // folder again when it writes the file.
+  function refusal(file) {
+    if (file.size > MAX_FILE_BYTES) return "se on liian suuri";
+    if (encoder.encode(file.name).length > 255) return "nimi on liian pitkä";
+    return "";
+  }
+
+  async function onUpload() {
+    const file = $("upload").files[0];
+    if (!file) return uploadEnded("");
+    const reason = refusal(file);
+    if (reason) return uploadEnded(`Tiedostoa ${file.name} ei voitu tuoda: ${reason}.`);
+    if (folder() && folder().exists(file.name) &&
+        !window.confirm(`Kansiossa on jo ${file.name}. Korvataanko se tuodulla tiedostolla?`)) {
+      return uploadEnded(`Tiedostoa ${file.name} ei tuotu.`);
+    }
+    $("upload").disabled = true;
+    try {
+      page.uploadBytes = new Uint8Array(await file.arrayBuffer());
+    } catch {
+      return uploadEnded(`Tiedostoa ${file.name} ei voitu lukea.`);
+    }
+    page.enqueue({ type: UPLOAD, text: file.name, x: page.uploadBytes.length });
+  }
+
+  function fileRow(entry) {
+    const row = document.createElement("tr");
+    const name = document.createElement("td");
+    name.textContent = entry.name;
+    const size = document.createElement("td");
+    size.textContent = `${entry.size} tavua`;
+    const actions = document.createElement("td");
+    const save = document.createElement("button");
+    save.type = "button";
+    save.textContent = "Tallenna koneelle";
+    save.addEventListener("click", () => download(entry.name, folder().read(entry.name)));
+    const remove = document.createElement("button");
+    remove.type = "button";
+    remove.textContent = "Poista";
+    remove.addEventListener("click", () => {
+      if (!window.confirm(`Poistetaanko ${entry.name} kansiosta?`)) return;
+      folder().remove(entry.name);
+      showFolder();
+    });
+    actions.append(save, remove);
+    row.append(name, size, actions);
+    return row;
+  }
+
+  function showFolder() {
+    const rows = $("folder-files");
+    rows.replaceChildren(...(folder() ? folder().list().map(fileRow) : []));
+    $("folder-empty").hidden = rows.children.length > 0;
+    $("folder").hidden = false;
+    $("folder-close").focus();
+  }
+
+  Object.assign(page, {
+    uploadBytes: null,
+    takeUploadBytes() {
+      const bytes = this.uploadBytes || new Uint8Array(0);
+      this.uploadBytes = null;
+      return bytes;
+    },
+    uploadDone(name, ok, reason) {
+      uploadEnded(ok ? `Ohjelma ${name} on tuotu. Valitse se kohdasta ”Lataa ohjelma”.`
+                     : `Tiedostoa ${name} ei voitu tuoda: ${reason}.`);
+    },
+    offerDownload(name, bytes) {
+      download(name, bytes);
+      page.say(`Käskydumppi ${name} tallennetaan koneellesi.`);
+    },
+    storageMissing() {
+      page.say("Selain ei anna tallennustilaa: tiedostot eivät säily seuraavaan käyntiin.");
+    },
+  });
+
+  $("upload").addEventListener("change", onUpload);
+  $("upload").addEventListener("cancel", () => uploadEnded(""));
+  $("folder-open").addEventListener("click", showFolder);
+  $("folder-close").addEventListener("click", () => {
+    $("folder").hidden = true;
+    page.focusCanvas();
+  });
+})();
