@@ -38,8 +38,8 @@
     // Keys and moves are dropped when the program has stopped taking events;
     // buttons and files never, so that no button stays held and no file is lost.
     enqueue(event) {
-      page.lastQueuedMs = performance.now();
-      page.firstIdleMs = null;
+      this.lastQueuedMs = performance.now();
+      this.firstIdleMs = null;
       const last = this.queue[this.queue.length - 1];
       if (event.type === MOVE && last && last.type === MOVE) this.queue[this.queue.length - 1] = event;
       else if (this.queue.length < MAX_QUEUED || (event.type !== KEY && event.type !== MOVE)) this.queue.push(event);
