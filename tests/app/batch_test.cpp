@@ -46,7 +46,7 @@ class BatchTest : public ::testing::Test {
   std::string Program(const std::string& text, const std::string& name = "PROG.ASM") {
     return dir.Write(name, text);
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 TEST_F(BatchTest, HaltingProgramPrintsOnlyItsOutputAndExitsZero) {
@@ -177,7 +177,7 @@ TEST_F(BatchTest, TraceGivesAddressTextCommentaryAndChanges) {
 TEST_F(BatchTest, ClockOptionFixesTimeAndDate) {
   const std::string example = std::string(VARPU_SOURCE_DIR) + "/examples/PALVELU.ASM";
   if (!std::filesystem::exists(example)) GTEST_SKIP() << "no example program";
-  const std::string file = Program(ReadFile(example));
+  const std::string file = Program(ReadAll(example));
   const auto r = RunVarpu({"--run", file, "--input", "10,3", "--clock", "2024-02-29 13:05:09"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "7\n2024\n2\n29\n13\n5\n9\n");
@@ -190,7 +190,7 @@ TEST_F(BatchTest, DumpAloneTranslatesAndWritesWithoutRunning) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, "Käskydumpit tiedostossa " + dir / "prog.DMP" + "\n");
-  const std::string dump = ReadFile(dir / "prog.DMP");
+  const std::string dump = ReadAll(dir / "prog.DMP");
   const auto lines = Lines(dump);
   ASSERT_EQ(lines.size(), 4u);  // the code and X, nothing of a stack
   EXPECT_EQ(lines[0].rfind("  0:   35651589     ", 0), 0u) << lines[0];
@@ -203,7 +203,7 @@ TEST_F(BatchTest, DumpAfterRunCoversTheStackTheRunUsed) {
   const auto r = RunVarpu({"--run", file, "--dump"});
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(Has(r.err, "Käskydumpit tiedostossa " + dir / "PROG.DMP"));
-  const auto lines = Lines(ReadFile(dir / "PROG.DMP"));
+  const auto lines = Lines(ReadAll(dir / "PROG.DMP"));
   ASSERT_EQ(lines.size(), 6u);  // and the two words the HALT service pushed
   EXPECT_EQ(lines[3].rfind("  3:          5     ", 0), 0u) << lines[3];
 }

@@ -37,7 +37,7 @@ class EditorTest : public ::testing::Test {
     if (!startFile.empty()) args.insert(args.end(), {"--", startFile});
     return RunVarpu(args, "", dir.path(), {{"EDITOR_LOG", dir / "editor.log"}});
   }
-  ScratchDir dir;
+  TempDir dir;
 };
 
 TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
@@ -47,9 +47,9 @@ TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
     const auto r = Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump,
                        name);
     ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
-    EXPECT_EQ(ReadFile(dir / "editor.log"), "1\n[" + name + "]\n") << name;
+    EXPECT_EQ(ReadAll(dir / "editor.log"), "1\n[" + name + "]\n") << name;
     const std::string stem = name.substr(0, name.rfind('.'));
-    EXPECT_NE(ReadFile(dir / (stem + ".DMP")).find("LOAD R1, =7"), std::string::npos) << name;
+    EXPECT_NE(ReadAll(dir / (stem + ".DMP")).find("LOAD R1, =7"), std::string::npos) << name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 }
@@ -60,14 +60,14 @@ TEST_F(EditorTest, CreateStartsTheEditorWithoutArgumentsThenAsksWhichFileToLoad)
   const auto r = Run(std::string("key E\nkey Enter\nwait 10\nkey Enter\nwait 10\n") +
                      kTranslateAndDump);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadFile(dir / "editor.log"), "0\n");
-  EXPECT_NE(ReadFile(dir / "A.DMP").find("LOAD R1, =3"), std::string::npos);
+  EXPECT_EQ(ReadAll(dir / "editor.log"), "0\n");
+  EXPECT_NE(ReadAll(dir / "A.DMP").find("LOAD R1, =3"), std::string::npos);
 }
 
 TEST_F(EditorTest, ModifyWithoutAProgramAsksFirstAndACancelledDialogStartsItBare) {
   const auto r = Run("key E\nkey Down\nkey Enter\nwait 10\nkey Esc\nwait 10\nkey L\n");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadFile(dir / "editor.log"), "0\n");
+  EXPECT_EQ(ReadAll(dir / "editor.log"), "0\n");
 }
 
 }  // namespace

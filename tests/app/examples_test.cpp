@@ -49,14 +49,14 @@ TEST(Examples, RunWithTheOutputsTheirReadmeGives) {
 
 TEST(Examples, DumpsMatchTheReviewedOnes) {
   const fs::path golden = fs::path(VARPU_SOURCE_DIR) / "tests" / "golden" / "dumps";
-  ScratchDir dir;
+  TempDir dir;
   for (const auto& entry : fs::directory_iterator(kExamples)) {
     if (entry.path().extension() != ".ASM") continue;
     const std::string name = entry.path().stem().string();
     fs::copy_file(entry.path(), dir / entry.path().filename().string());
     const ProcessResult result = RunVarpu({"--dump", dir / entry.path().filename().string()});
     ASSERT_EQ(result.status, 0) << name << "\n" << result.err;
-    EXPECT_EQ(ReadFile(dir / (name + ".DMP")), ReadFile((golden / (name + ".DMP")).string())) << name;
+    EXPECT_EQ(ReadAll(dir / (name + ".DMP")), ReadAll((golden / (name + ".DMP")).string())) << name;
   }
 }
 

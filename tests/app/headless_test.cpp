@@ -11,7 +11,7 @@ namespace varpu::app_testing {
 namespace {
 
 TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
-  ScratchDir dir;
+  TempDir dir;
   std::filesystem::create_directory(dir / "kuvat");
   const std::string script = dir.Write("alku.script", "# start-up\nwait 3000\nshot alku.png\n");
   const std::string program = dir.Write("P.ASM", "  SVC SP, =HALT\n");
@@ -19,13 +19,13 @@ TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
                            "--clock", "2024-05-17 13:05:09", program});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
-  const std::string png = ReadFile(dir / "kuvat/alku.png");
+  const std::string png = ReadAll(dir / "kuvat/alku.png");
   ASSERT_GE(png.size(), 8u);
   EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
 TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {
-  ScratchDir dir;
+  TempDir dir;
   const std::string bad = dir.Write("bad.script", "key\nfly away\n");
   std::filesystem::create_directory(dir / "kansio.script");
   // Neither a directory nor an endless device passes for a script.

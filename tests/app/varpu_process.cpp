@@ -18,27 +18,6 @@
 
 namespace varpu::app_testing {
 
-ScratchDir::ScratchDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "varpu-app-XXXXXX").string();
-  path_ = ::mkdtemp(pattern.data());
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string ScratchDir::Write(const std::string& name, const std::string& bytes) const {
-  const std::string file = *this / name;
-  std::ofstream(file, std::ios::binary) << bytes;
-  return file;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 namespace {
 void RedirectOrDie(const std::string& path, int flags, int target) {
   const int fd = ::open(path.c_str(), flags, 0600);
@@ -85,7 +64,7 @@ void WaitWithDeadline(pid_t pid, int timeoutMs, ProcessResult& result) {
 }  // namespace
 
 ProcessResult RunProcess(const std::vector<std::string>& command, const RunOptions& options) {
-  ScratchDir io;
+  TempDir io;
   if (options.outputsOpenToAll) ::chmod(io.path().c_str(), 0777);
   const std::string inPath = io.Write("stdin", options.stdinText);
   const std::string outPath = io / "stdout";
@@ -112,8 +91,8 @@ ProcessResult RunProcess(const std::vector<std::string>& command, const RunOptio
   }
   ProcessResult result;
   if (pid > 0) WaitWithDeadline(pid, options.timeoutMs, result);
-  result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
+  result.out = ReadAll(outPath);
+  result.err = ReadAll(errPath);
   return result;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_dir.h"
+
 namespace varpu::app_testing {
 
 struct ProcessResult {
@@ -24,24 +26,8 @@ struct RunOptions {
   bool outputsOpenToAll = false;              // for a child that runs as another user
 };
 
-// A directory that is removed with everything in it afterwards.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  // Writes the file and returns its path.
-  std::string Write(const std::string& name, const std::string& bytes) const;
-
- private:
-  std::string path_;
-};
-
-std::string ReadFile(const std::string& path);
+using TempDir = varpu::testing::TempDir;
+using varpu::testing::ReadAll;
 
 // Runs a program (argv[0] by path or PATH) to its end, or to the time limit.
 ProcessResult RunProcess(const std::vector<std::string>& argv, const RunOptions& options);

@@ -89,7 +89,7 @@ TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
   ASSERT_FALSE(display.empty()) << "Xvfb did not start";
   const std::map<std::string, std::string> env = {{"DISPLAY", ":" + display}};
 
-  ScratchDir dir;
+  TempDir dir;
   // In a sanitizer build the X and GL client libraries leave allocations of their
   // own behind at exit (from modules already unloaded); they are not ours to fix.
   std::map<std::string, std::string> varpuEnv = env;
@@ -114,7 +114,7 @@ TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
     const auto shot = RunCommand({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"}, "", "",
                                  env);
     ASSERT_EQ(shot.status, 0) << shot.err;
-    std::string bytes = ReadFile(shotPath);
+    std::string bytes = ReadAll(shotPath);
     const std::size_t size = bytes.size();
     const auto image = XwdImage::Parse(std::move(bytes));
     ASSERT_TRUE(image) << "not a true-colour window dump of " << size << " bytes";

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace varpu {
 namespace {

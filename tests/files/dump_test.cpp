@@ -12,7 +12,7 @@
 
 #include <filesystem>
 
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 #include "machine/instruction.h"
 
 namespace varpu {

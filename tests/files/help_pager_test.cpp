@@ -6,7 +6,7 @@
 
 #include "files/fake_backend.h"
 #include "files/screen_probe.h"
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 #include "machine/word.h"
 
 namespace varpu {

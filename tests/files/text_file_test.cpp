@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 
-#include "files/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace varpu::platform {
 namespace {

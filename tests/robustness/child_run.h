@@ -1,19 +1,18 @@
 #pragma once
 // Running the varpu binary under a time limit, as another user when asked, with
-// its peak memory, and fresh scratch directories for the files it is given.
+// its peak memory; fresh scratch directories for the files it is given.
 
 #include <string>
 #include <vector>
 
+#include "app/varpu_process.h"
+#include "support/temp_dir.h"
+
 namespace varpu::robustness {
 
-struct ChildResult {
-  int status = -1;        // the exit status, or -1 when a signal ended it
-  int signal = 0;         // the signal that ended it, 0 when it exited
-  bool timedOut = false;  // killed at the time limit
-  long peakRssKb = 0;     // the child's maximum resident set size
-  std::string out, err;
-};
+using ChildResult = app_testing::ProcessResult;
+using Scratch = varpu::testing::TempDir;
+using varpu::testing::ReadAll;
 
 struct ChildOptions {
   std::string stdinText;
@@ -32,23 +31,5 @@ bool CanRunAsNobody();
 
 // A sanitizer or library assertion report in a child's standard error.
 bool HasSanitizerReport(const std::string& err);
-
-class Scratch {
- public:
-  Scratch();
-  ~Scratch();
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  std::string Write(const std::string& name, const std::string& bytes) const;
-  // Lets everyone into the directory (for a child running as nobody).
-  void OpenToAll() const;
-
- private:
-  std::string path_;
-};
-
-std::string ReadWholeFile(const std::string& path);
 
 }  // namespace varpu::robustness

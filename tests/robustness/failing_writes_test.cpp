@@ -89,7 +89,7 @@ class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
   }
   void ExpectDumpUntouched() {
     if (GetParam().keepsOldDump) {
-      EXPECT_EQ(ReadWholeFile(dir / "X.DMP"), kOldDump);
+      EXPECT_EQ(ReadAll(dir / "X.DMP"), kOldDump);
     }
     struct stat st{};
     ASSERT_EQ(::lstat((dir / "X.DMP").c_str(), &st), 0) << "the dump's place is gone";
@@ -134,7 +134,7 @@ TEST(DumpWrite, WindowScriptWritesTheDumpWhereItCan) {
   const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), program},
                                       {.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000});
   EXPECT_EQ(r.status, 0) << r.err;
-  const std::string dump = ReadWholeFile(dir / "X.DMP");
+  const std::string dump = ReadAll(dir / "X.DMP");
   EXPECT_NE(dump, kOldDump);
   EXPECT_NE(dump.find("\r\n"), std::string::npos);
   // The success box is white with red text, far less red than a red face.
@@ -160,7 +160,7 @@ class FullDisk : public ::testing::Test {
     if (mounted) ::umount(dir.path().c_str());
   }
   void ExpectNothingChanged() {
-    EXPECT_EQ(ReadWholeFile(dir / "X.DMP"), kOldDump);
+    EXPECT_EQ(ReadAll(dir / "X.DMP"), kOldDump);
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
     EXPECT_EQ(entries, 2 + 64) << "a temporary file was left behind";

@@ -82,7 +82,7 @@ TEST_P(StrangeFileName, OpenedWholeThroughTheDialog) {
   EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string dump = DumpName(programs / GetParam().name);
-  EXPECT_NE(ReadWholeFile(dump).find("\r\n"), std::string::npos) << "no dump at " << dump;
+  EXPECT_NE(ReadAll(dump).find("\r\n"), std::string::npos) << "no dump at " << dump;
 }
 
 // Batch mode names the file in its messages on a terminal: no raw control byte may
@@ -98,7 +98,7 @@ TEST_P(StrangeFileName, BatchNamesItSafelyAndDumpsIt) {
   programs.Write(GetParam().name, kProgram);
   const ChildResult dumped = RunVarpuChild({"--dump", GetParam().name}, options);
   EXPECT_EQ(dumped.status, 0) << dumped.err;
-  EXPECT_NE(ReadWholeFile(DumpName(programs / GetParam().name)).find("\r\n"), std::string::npos);
+  EXPECT_NE(ReadAll(DumpName(programs / GetParam().name)).find("\r\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StrangeFileName, ::testing::ValuesIn(kNames),
