@@ -94,6 +94,18 @@ std::string Utf8ToCp437(std::string_view utf8) {
   return out;
 }
 
+bool Utf8ToCp437Exactly(std::string_view utf8, std::string& out) {
+  std::string bytes;
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    char32_t code = 0;
+    unsigned char byte = 0;
+    if (!DecodeOne(utf8, pos, code) || !UnicodeToCp437(code, byte)) return false;
+    bytes.push_back(static_cast<char>(byte));
+  }
+  out += bytes;
+  return true;
+}
+
 void AppendUtf8(std::string& out, char32_t code) {
   if (code < 0x80) {
     out.push_back(static_cast<char>(code));

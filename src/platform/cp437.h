@@ -17,6 +17,9 @@ bool UnicodeToCp437(char32_t code, unsigned char& byte);
 bool IsValidUtf8(std::string_view bytes);
 // Decodes valid UTF-8 into code page 437; a character without a byte becomes "?".
 std::string Utf8ToCp437(std::string_view utf8);
+// Appends the code page 437 bytes of valid UTF-8 to `out`; false, and `out` as it
+// was, when the text is not valid UTF-8 or has a character without a byte.
+bool Utf8ToCp437Exactly(std::string_view utf8, std::string& out);
 // Encodes code page 437 bytes as UTF-8 (control bytes pass through as themselves).
 std::string Cp437ToUtf8(std::string_view cp437);
 // Appends one code point as UTF-8.

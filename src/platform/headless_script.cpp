@@ -5,40 +5,25 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "platform/named_keys.h"
 #include "platform/screen.h"
 
 namespace varpu::platform {
 
 namespace {
 
-struct NamedKey {
-  std::string_view name;
-  bool extended;
-  unsigned char code;
-};
-constexpr std::array<NamedKey, 25> kNamedKeys = {{
-    {"Enter", false, 13}, {"Esc", false, 27}, {"Backspace", false, 8}, {"Tab", false, 9},
-    {"Space", false, 32}, {"Home", true, 71}, {"Up", true, 72},        {"PgUp", true, 73},
-    {"Left", true, 75},   {"Right", true, 77}, {"End", true, 79},      {"Down", true, 80},
-    {"PgDn", true, 81},   {"Ins", true, 82},   {"Del", true, 83},      {"F1", true, 59},
-    {"F2", true, 60},     {"F3", true, 61},    {"F4", true, 62},       {"F5", true, 63},
-    {"F6", true, 64},     {"F7", true, 65},    {"F8", true, 66},       {"F9", true, 67},
-    {"F10", true, 68},
+// A script's key words.
+constexpr std::array<NamedKey, 25> kScriptKeys = {{
+    {"Enter", false, 13},        {"Esc", false, 27},           {"Backspace", false, 8},
+    {"Tab", false, 9},           {"Space", false, 32},         {"Home", true, scan::kHome},
+    {"Up", true, scan::kUp},     {"PgUp", true, scan::kPgUp},  {"Left", true, scan::kLeft},
+    {"Right", true, scan::kRight}, {"End", true, scan::kEnd},  {"Down", true, scan::kDown},
+    {"PgDn", true, scan::kPgDn}, {"Ins", true, scan::kIns},    {"Del", true, scan::kDel},
+    {"F1", true, scan::kF1},     {"F2", true, scan::kF1 + 1},  {"F3", true, scan::kF1 + 2},
+    {"F4", true, scan::kF1 + 3}, {"F5", true, scan::kF1 + 4},  {"F6", true, scan::kF1 + 5},
+    {"F7", true, scan::kF1 + 6}, {"F8", true, scan::kF1 + 7},  {"F9", true, scan::kF1 + 8},
+    {"F10", true, scan::kF1 + 9},
 }};
-
-// Code page 437 bytes for UTF-8 text; false when it is not valid or has no byte.
-bool TextToKeys(std::string_view utf8, std::string& keys) {
-  if (!IsValidUtf8(utf8)) return false;
-  std::string bytes = Utf8ToCp437(utf8);
-  // Utf8ToCp437 turns what it cannot show into '?'; only a real '?' may stay one.
-  std::size_t questionMarks = 0;
-  for (char c : utf8) questionMarks += c == '?';
-  std::size_t got = 0;
-  for (char c : bytes) got += c == '?';
-  if (got != questionMarks) return false;
-  keys += bytes;
-  return true;
-}
 
 bool ParseInt(std::string_view word, int low, int high, int& value) {
   const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
@@ -71,22 +56,15 @@ std::string ParseType(std::string_view line, ScriptAction& action) {
   // The line starts with the verb (blanks before it are gone); one blank follows.
   if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
     return "type needs a text after one blank";
-  return TextToKeys(line.substr(5), action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
+  return Utf8ToCp437Exactly(line.substr(5), action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
 }
 
 std::string ParseKey(const WordList& words, ScriptAction& action) {
   action.kind = Kind::Keys;
   if (words.size() != 2) return "key needs one key";
-  for (const auto& k : kNamedKeys) {
-    if (k.name != words[1]) continue;
-    if (k.extended) action.keys.push_back('\0');
-    action.keys.push_back(static_cast<char>(k.code));
-    return "";
-  }
-  std::string one;
-  if (!TextToKeys(words[1], one) || one.size() != 1) return "unknown key \"" + words[1] + "\"";
-  action.keys = one;
-  return "";
+  action.keys = NamedKeyBytes(kScriptKeys, words[1]);
+  if (action.keys.empty()) action.keys = CharacterKeyBytes(words[1]);
+  return action.keys.empty() ? "unknown key \"" + words[1] + "\"" : "";
 }
 
 std::string ParsePointer(const WordList& words, ScriptAction& action) {

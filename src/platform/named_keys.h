@@ -1,0 +1,43 @@
+#pragma once
+// Keys as the front ends name them (an SDL key, a script's word, a page's
+// KeyboardEvent.key) and the bytes they give the keyboard buffer: a code page 437
+// character, or 0 and the PC's scan code for a key without a character.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace varpu::platform {
+
+// Scan codes of the PC's keys without a character.
+namespace scan {
+constexpr unsigned char kF1 = 59;  // F2..F10 follow it
+constexpr unsigned char kHome = 71;
+constexpr unsigned char kUp = 72;
+constexpr unsigned char kPgUp = 73;
+constexpr unsigned char kLeft = 75;
+constexpr unsigned char kRight = 77;
+constexpr unsigned char kEnd = 79;
+constexpr unsigned char kDown = 80;
+constexpr unsigned char kPgDn = 81;
+constexpr unsigned char kIns = 82;
+constexpr unsigned char kDel = 83;
+}  // namespace scan
+
+struct NamedKey {
+  std::string_view name;
+  bool extended;  // gives 0 and `code`; otherwise the character `code`
+  unsigned char code;
+};
+
+// The bytes of a key without a character: 0, then its scan code.
+std::string ExtendedKeyBytes(unsigned char scanCode);
+
+// The bytes of the key called `name` in `table`; empty when it has none of that name.
+std::string NamedKeyBytes(std::span<const NamedKey> table, std::string_view name);
+
+// The code page 437 byte of `utf8` when it is exactly one character that has one;
+// empty otherwise.
+std::string CharacterKeyBytes(std::string_view utf8);
+
+}  // namespace varpu::platform
