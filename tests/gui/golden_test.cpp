@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -52,27 +53,22 @@ Script ReadScript(const fs::path& path) {
   script.name = path.stem().string();
   std::ifstream in(path);
   std::string line;
+  // The words of a directive after its name, when the line is that directive.
+  const auto wordsAfter = [&line](std::string_view directive, std::vector<std::string>& words) {
+    if (line.rfind(directive, 0) != 0) return false;
+    std::istringstream in(line.substr(directive.size()));
+    for (std::string word; in >> word;) words.push_back(word);
+    return true;
+  };
   while (std::getline(in, line)) {
-    if (line.rfind("#! args:", 0) == 0) {
-      std::istringstream words(line.substr(8));
-      std::string word;
-      while (words >> word) script.args.push_back(word);
-    } else if (line.rfind("#! same: ", 0) == 0) {
-      std::istringstream words(line.substr(9));
-      std::string a, b;
-      words >> a >> b;
-      script.same.emplace_back(a, b);
+    std::vector<std::string> words;
+    if (wordsAfter("#! args:", script.args) || wordsAfter("#! files:", script.files)) continue;
+    if (wordsAfter("#! same:", words) && words.size() == 2) {
+      script.same.emplace_back(words[0], words[1]);
+    } else if (wordsAfter("#! dump:", words) && words.size() == 2) {
+      script.dumps.emplace_back(words[0], words[1]);
     } else if (line.rfind("#! config: ", 0) == 0) {
       script.config = line.substr(11);
-    } else if (line.rfind("#! dump: ", 0) == 0) {
-      std::istringstream words(line.substr(9));
-      std::string written, reviewed;
-      words >> written >> reviewed;
-      script.dumps.emplace_back(written, reviewed);
-    } else if (line.rfind("#! files:", 0) == 0) {
-      std::istringstream words(line.substr(9));
-      std::string word;
-      while (words >> word) script.files.push_back(word);
     } else if (line.rfind("#! own-binary", 0) == 0) {
       script.ownBinary = true;
       script.withHelpFiles = line.find("without help") == std::string::npos;
