@@ -8,20 +8,17 @@
 
 namespace varpu::testing {
 
-inline std::set<int> ColoursIn(const platform::Screen& screen, int page, int x1, int y1, int x2, int y2) {
-  std::set<int> colours;
-  const auto* pixels = screen.PagePixels(page);
-  for (int y = y1; y <= y2; ++y)
-    for (int x = x1; x <= x2; ++x) colours.insert(pixels[y * platform::kScreenWidth + x]);
-  return colours;
-}
-
 inline std::vector<int> PixelsOf(const platform::Screen& screen, int page, int x1, int y1, int x2, int y2) {
   std::vector<int> out;
   const auto* pixels = screen.PagePixels(page);
   for (int y = y1; y <= y2; ++y)
     for (int x = x1; x <= x2; ++x) out.push_back(pixels[y * platform::kScreenWidth + x]);
   return out;
+}
+
+inline std::set<int> ColoursIn(const platform::Screen& screen, int page, int x1, int y1, int x2, int y2) {
+  const std::vector<int> pixels = PixelsOf(screen, page, x1, y1, x2, y2);
+  return {pixels.begin(), pixels.end()};
 }
 
 inline std::vector<int> WholePage(const platform::Screen& screen, int page) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gui/png_image.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -137,13 +138,6 @@ fs::path PrepareWorkDir(const Script& script, const std::string& name) {
   return dir;
 }
 
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 std::vector<fs::path> AllScripts() {
   std::vector<fs::path> scripts;
   for (const auto& entry : fs::directory_iterator(SourceDir() / "tests" / "scripts")) {
@@ -210,7 +204,7 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
   for (const auto& [written, reviewed] : script.dumps) {
     const fs::path golden = SourceDir() / "tests" / "golden" / "dumps" / reviewed;
     if (update) fs::copy_file(shots.parent_path() / written, golden, fs::copy_options::overwrite_existing);
-    EXPECT_EQ(ReadWhole(shots.parent_path() / written), ReadWhole(golden)) << written;
+    EXPECT_EQ(varpu::testing::ReadAll(shots.parent_path() / written), varpu::testing::ReadAll(golden)) << written;
   }
   for (const auto& [a, b] : script.same) {
     PalettedImage first, second;
