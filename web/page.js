@@ -24,7 +24,6 @@
     $,
     queue: [],
     idleCount: 0,
-    frameCount: 0,
     firstFrameMs: null,
     pointerAt: null,
     hasEnded: false,
@@ -54,7 +53,6 @@
         this.firstFrameMs = performance.now();
         this.say("");
       }
-      this.frameCount++;
     },
 
     // The program's turn comes back by a message: no timer's least delay.

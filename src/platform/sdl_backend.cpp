@@ -93,13 +93,12 @@ class SdlBackend : public Backend {
   void Resume() override {
     SDL_ShowWindow(window_);
     SDL_RaiseWindow(window_);
-    exposed_ = true;
+    presented_.Forget();
   }
 
  private:
   struct Point {
     int x = -1, y = -1;
-    bool operator==(const Point&) const = default;
   };
 
   void ApplyPendingRelease(InputState& input) {
@@ -128,7 +127,7 @@ class SdlBackend : public Backend {
         throw QuitRequested{};
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested{};
-        exposed_ = true;
+        presented_.Forget();
         break;
       case SDL_TEXTINPUT:
         for (char c : TextInputBytes(event.text.text)) PushKeyBytes(input, std::string_view(&c, 1));
@@ -159,17 +158,12 @@ class SdlBackend : public Backend {
 
   void PresentIfDue() {
     if (!screen_) return;
-    const bool changed = exposed_ || screen_->Generation() != presentedGeneration_ ||
-                         pointerVisible_ != presentedPointerVisible_ ||
-                         (pointerVisible_ && !(pointer_ == presentedPointer_));
+    const FrameContent content = ContentOf(*screen_, pointerVisible_, pointer_.x, pointer_.y);
     const Uint64 now = SDL_GetTicks64();
-    if (!changed || now - lastPresent_ < kFrameInterval) return;
+    if (!presented_.Differs(content) || now - lastPresent_ < kFrameInterval) return;
     Present();
     lastPresent_ = now;
-    exposed_ = false;
-    presentedGeneration_ = screen_->Generation();
-    presentedPointerVisible_ = pointerVisible_;
-    presentedPointer_ = pointer_;
+    presented_.Shown(content);
   }
 
   void Present() {
@@ -195,9 +189,9 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
   const Screen* screen_ = nullptr;
-  bool pointerVisible_ = false, presentedPointerVisible_ = false, exposed_ = true;
-  Point pointer_, presentedPointer_;
-  std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
+  bool pointerVisible_ = false;
+  Point pointer_;
+  PresentedFrame presented_;
   Uint64 lastPresent_ = 0;
   Uint64 lastPump_ = 0;  // when the events were last gathered
   int pendingRelease_ = 0, pressedThisPoll_ = 0;

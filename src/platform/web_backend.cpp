@@ -102,7 +102,7 @@ class WebBackend : public Backend {
 
   bool EditFile(const std::string& name) override {
     RunPageEditor(name, files_);
-    presentedGeneration_ = ~std::uint64_t{0};  // the canvas is shown afresh
+    presented_.Forget();  // the canvas is shown afresh
     return true;
   }
   void OfferFile(const std::string& path) override { OfferPageDownload(path); }
@@ -110,7 +110,6 @@ class WebBackend : public Backend {
  private:
   struct Point {
     int x = 0, y = 0;
-    bool operator==(const Point&) const = default;
   };
 
   void Yield(int ms) {
@@ -198,26 +197,22 @@ class WebBackend : public Backend {
   void PresentIfDue(double now) {
     if (!screen_) return;
     const bool drawPointer = pointerVisible_ && pointerInside_;
-    const bool changed = screen_->Generation() != presentedGeneration_ ||
-                         drawPointer != presentedPointerDrawn_ ||
-                         (drawPointer && !(pointer_ == presentedPointer_));
-    if (!changed || now - lastPresent_ < kFrameIntervalMs) return;
+    const FrameContent content = ContentOf(*screen_, drawPointer, pointer_.x, pointer_.y);
+    if (!presented_.Differs(content) || now - lastPresent_ < kFrameIntervalMs) return;
     RenderVisualPage(*screen_, PixelLayout::Rgba, frame_.data(), kScreenWidth);
     if (drawPointer) DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Rgba, frame_.data(), kScreenWidth);
     varpu_page_show_frame(frame_.data(), kScreenWidth, kScreenHeight, drawPointer ? pointer_.x : -1,
                           drawPointer ? pointer_.y : -1);
     lastPresent_ = now;
-    presentedGeneration_ = screen_->Generation();
-    presentedPointerDrawn_ = drawPointer;
-    presentedPointer_ = pointer_;
+    presented_.Shown(content);
   }
 
   PageFileLimits files_;
   std::vector<std::uint32_t> frame_;
   const Screen* screen_ = nullptr;
-  bool pointerVisible_ = false, pointerInside_ = false, presentedPointerDrawn_ = false;
-  Point pointer_, presentedPointer_;
-  std::uint64_t presentedGeneration_ = ~std::uint64_t{0};
+  bool pointerVisible_ = false, pointerInside_ = false;
+  Point pointer_;
+  PresentedFrame presented_;
   double lastPresent_ = -kFrameIntervalMs, lastYield_ = 0;
   double lastActivity_ = 0;  // the last input taken, or drawing seen while waiting
   std::uint64_t idleGeneration_ = 0;
