@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/backends.h"
+#include "platform/button_hold.h"
 #include "platform/frame_image.h"
 #include "platform/sdl_keys.h"
 
@@ -45,7 +46,7 @@ class SdlBackend : public Backend {
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
-    ApplyPendingRelease(input);
+    buttons_.StartPoll(input.mouse.buttons);
     const Uint64 now = SDL_GetTicks64();
     if (now == lastPump_) return;
     lastPump_ = now;
@@ -101,12 +102,6 @@ class SdlBackend : public Backend {
     int x = -1, y = -1;
   };
 
-  void ApplyPendingRelease(InputState& input) {
-    input.mouse.buttons &= ~pendingRelease_;
-    pendingRelease_ = 0;
-    pressedThisPoll_ = 0;
-  }
-
   static int ButtonBit(Uint8 button) {
     if (button == SDL_BUTTON_LEFT) return 1;
     if (button == SDL_BUTTON_RIGHT) return 2;
@@ -140,17 +135,12 @@ class SdlBackend : public Backend {
         break;
       case SDL_MOUSEBUTTONDOWN:
         MoveMouse(input, event.button.x, event.button.y);
-        input.mouse.buttons |= ButtonBit(event.button.button);
-        pressedThisPoll_ |= ButtonBit(event.button.button);
+        buttons_.Press(input.mouse.buttons, ButtonBit(event.button.button));
         break;
-      case SDL_MOUSEBUTTONUP: {
+      case SDL_MOUSEBUTTONUP:
         MoveMouse(input, event.button.x, event.button.y);
-        const int bit = ButtonBit(event.button.button);
-        // A click quicker than one poll still shows its press to the program once.
-        if (pressedThisPoll_ & bit) pendingRelease_ |= bit;
-        else input.mouse.buttons &= ~bit;
+        buttons_.Release(input.mouse.buttons, ButtonBit(event.button.button));
         break;
-      }
       default:
         break;
     }
@@ -194,7 +184,7 @@ class SdlBackend : public Backend {
   PresentedFrame presented_;
   Uint64 lastPresent_ = 0;
   Uint64 lastPump_ = 0;  // when the events were last gathered
-  int pendingRelease_ = 0, pressedThisPoll_ = 0;
+  ButtonHold buttons_;
 };
 
 // About 1280 x 960, but never larger than the display: the 4:3 size that fits

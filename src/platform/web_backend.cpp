@@ -5,11 +5,11 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/backends.h"
+#include "platform/button_hold.h"
 #include "platform/frame_image.h"
 #include "platform/web_files.h"
 #include "platform/web_keys.h"
@@ -54,7 +54,6 @@ constexpr double kRestAfterMs = 250;
 // The clock is read once in this many polls: a run at full speed polls twice an
 // instruction, and a look at the clock is a call out to the page.
 constexpr int kPollsPerClockLook = 32;
-constexpr int kPollsAPressHolds = 16;
 class WebBackend : public Backend {
  public:
   explicit WebBackend(const PageFileLimits& files)
@@ -63,7 +62,7 @@ class WebBackend : public Backend {
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
-    ApplyPendingRelease(input);
+    buttons_.StartPoll(input.mouse.buttons);
     if (++pollsSinceClockLook_ >= kPollsPerClockLook || eventsWaiting_) {
       pollsSinceClockLook_ = 0;
       const double now = emscripten_get_now();
@@ -124,21 +123,6 @@ class WebBackend : public Backend {
     eventsWaiting_ = true;
   }
 
-  // Events come in batches, one at each of the browser's turns, so a quick click's
-  // press and release can come together. The program looks at the buttons in
-  // several polls (which one, then where), so the press holds for some polls
-  // before the release shows, as a script's mouse line does on the headless screen.
-  void ApplyPendingRelease(InputState& input) {
-    for (int bit : {1, 2}) {
-      int& polls = pollsSincePress_[ButtonIndex(bit)];
-      if (polls < kPollsAPressHolds) ++polls;
-      if (polls >= kPollsAPressHolds && (pendingRelease_ & bit)) {
-        input.mouse.buttons &= ~bit;
-        pendingRelease_ &= ~bit;
-      }
-    }
-  }
-
   // Events reach the page's queue only while the browser has its turn.
   void TakeEvents(InputState& input) {
     if (!eventsWaiting_) return;
@@ -160,8 +144,8 @@ class WebBackend : public Backend {
       case kButtonDown:
       case kButtonUp:
         MoveMouse(input, numbers[0], numbers[1]);
-        if (type == kButtonDown) Press(input, numbers[2]);
-        if (type == kButtonUp) Release(input, numbers[2]);
+        if (type == kButtonDown) buttons_.Press(input.mouse.buttons, numbers[2]);
+        if (type == kButtonUp) buttons_.Release(input.mouse.buttons, numbers[2]);
         return;
       case kLeave:
         pointerInside_ = false;
@@ -181,18 +165,6 @@ class WebBackend : public Backend {
     pointerInside_ = true;
   }
 
-  void Press(InputState& input, int bit) {
-    input.mouse.buttons |= bit;
-    pendingRelease_ &= ~bit;  // pressed again before the last release showed
-    pollsSincePress_[ButtonIndex(bit)] = 0;
-  }
-
-  void Release(InputState& input, int bit) {
-    if (pollsSincePress_[ButtonIndex(bit)] < kPollsAPressHolds) pendingRelease_ |= bit;
-    else input.mouse.buttons &= ~bit;
-  }
-
-  static std::size_t ButtonIndex(int bit) { return bit == 2 ? 1 : 0; }
 
   void PresentIfDue(double now) {
     if (!screen_) return;
@@ -218,8 +190,7 @@ class WebBackend : public Backend {
   std::uint64_t idleGeneration_ = 0;
   bool eventsWaiting_ = true;
   int pollsSinceClockLook_ = 0;
-  int pendingRelease_ = 0;  // released buttons whose press still holds
-  std::array<int, 2> pollsSincePress_{kPollsAPressHolds, kPollsAPressHolds};  // left, right
+  ButtonHold buttons_;
 };
 
 }  // namespace
