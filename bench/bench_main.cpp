@@ -30,7 +30,8 @@ struct BatchRig {
     session->settings.speed = 9;
     session->settings.commentary = false;
     session->settings.lineByLine = false;
-    const std::string path = WriteTemporaryProgram("varpu-bench-loop.asm", CountingLoopText(kLoopIterations));
+    const std::string path =
+        WriteTemporaryProgram("varpu-bench-loop.asm", CountingLoopText(kLoopIterations));
     if (!app::LoadProgramFile(path, *session, err) || !AssembleProgram(*session, *symbols, screen))
       throw std::runtime_error("the counting loop did not translate: " + err.str());
   }
@@ -115,7 +116,8 @@ void BM_HeadlessWindowRun(benchmark::State& state) {
   WindowScreen screen(*shell);
   DrawMainScreen(*shell);
   DrawAllRegisters(*shell);
-  LoadProgram(*shell, WriteTemporaryProgram("varpu-bench-window.asm", CountingLoopText(kIterations)));
+  LoadProgram(*shell,
+              WriteTemporaryProgram("varpu-bench-window.asm", CountingLoopText(kIterations)));
   TranslateProgram(*shell, screen);
   if (!shell->session.source.translated) throw std::runtime_error("the loop did not translate");
   shell->settings().speed = 9;

@@ -12,7 +12,8 @@ std::string CountingLoopText(long long iterations) {
          "        COMP  R1, RAJA\n"
          "        JLES  KIERROS\n"
          "        SVC   SP, =HALT\n"
-         "RAJA    DC    " + std::to_string(iterations) + "\n";
+         "RAJA    DC    " +
+         std::to_string(iterations) + "\n";
 }
 
 namespace {
@@ -40,7 +41,8 @@ std::string TranslationProgramText() {
   constexpr int kCodeLines = 512 - 8;
   for (int i = 0; i < kCodeLines - 1; ++i) text += CodeLine(i);
   text += "        SVC   SP, =HALT\n";
-  for (int d = 1; d <= 8; ++d) text += "D" + std::to_string(d) + "      DC    " + std::to_string(d * 11) + "\n";
+  for (int d = 1; d <= 8; ++d)
+    text += "D" + std::to_string(d) + "      DC    " + std::to_string(d * 11) + "\n";
   return text;
 }
 

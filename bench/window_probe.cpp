@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
+#include "machine/executor.h"
 #include "programs.h"
 #include "shell/commands.h"
 #include "shell/window_screen.h"
-#include "machine/executor.h"
 
 #include "platform/backends.h"
 #include "platform/platform.h"
@@ -38,7 +38,8 @@ class DelayFreeBackend : public Backend {
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     if (delays_ > 0) {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
-      std::printf("%lld %d\n", static_cast<long long>(std::chrono::nanoseconds(now).count()), delays_);
+      std::printf("%lld %d\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
+                  delays_);
       throw varpu::platform::QuitRequested{};
     }
     window_.Poll(input, screen, pointerVisible);

@@ -52,7 +52,8 @@ void RunBounded(Session& session, SilentScreen& screen) {
 }
 
 void RequireSaneSymbols(const SymbolTable& symbols) {
-  Require(symbols.nextFree >= 1 && symbols.nextFree <= kSymbolSlots + 1, "symbol slot out of range");
+  Require(symbols.nextFree >= 1 && symbols.nextFree <= kSymbolSlots + 1,
+          "symbol slot out of range");
   for (const SymbolEntry& entry : symbols.slots)
     Require(entry.name.size() <= kSymbolNameLength, "symbol name longer than 8");
 }
@@ -97,7 +98,8 @@ void FuzzTranslateLine(const std::uint8_t* data, std::size_t size) {
   SilentScreen screen;
   // The line sits in the middle of a short program so that forward and backward
   // references and the storage around it all come into play.
-  const std::string line(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, kFileLineLength));
+  const std::string line(reinterpret_cast<const char*>(data),
+                         std::min<std::size_t>(size, kFileLineLength));
   StoreLines(*session, {"X DC 5", line, "HALT"});
   for (int pass = 1; pass <= 2; ++pass) {
     for (int lineNo = 0; lineNo <= session->source.lastLine; ++lineNo)
@@ -111,9 +113,11 @@ void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
   SymbolTable symbols;
   SilentScreen screen;
   const MemoryFile file(data, size);
-  const LoadOutcome outcome = ReadProgramText(file.Path(), session->source, session->machine.memory);
+  const LoadOutcome outcome =
+      ReadProgramText(file.Path(), session->source, session->machine.memory);
   Require(outcome.status != LoadStatus::CannotOpen, "an in-memory file could not be opened");
-  Require(session->source.lastLine >= -1 && session->source.lastLine < kMemorySize, "lastLine out of range");
+  Require(session->source.lastLine >= -1 && session->source.lastLine < kMemorySize,
+          "lastLine out of range");
   for (const std::string& line : session->source.lines)
     Require(line.size() <= kSourceLineLength, "stored line longer than 40");
   session->machine.initialSP = session->source.lastLine;
@@ -173,7 +177,8 @@ void FuzzHeadlessScript(const std::uint8_t* data, std::size_t size) {
 void FuzzConfiguration(const std::uint8_t* data, std::size_t size) {
   // One directory for the whole fuzzing process; the file in it is rewritten each time.
   static const std::string directory = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varpu-fuzz-cfg-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "varpu-fuzz-cfg-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr, "mkdtemp failed");
     return pattern;
   }();

@@ -110,7 +110,8 @@ void WriteStrokes(std::ostream& out, const std::vector<StrokeGlyph>& glyphs) {
   std::size_t first = 0;
   out << "const StrokeGlyph kStrokeGlyphs[96] = {\n";
   for (const auto& g : glyphs) {
-    out << "  {" << g.left << ", " << g.right << ", " << first << ", " << g.vertices.size() << "},\n";
+    out << "  {" << g.left << ", " << g.right << ", " << first << ", " << g.vertices.size()
+        << "},\n";
     first += g.vertices.size();
   }
   out << "};\n\nconst std::int8_t kStrokeVertices[][2] = {\n";
@@ -130,9 +131,11 @@ int main(int argc, char** argv) {
   try {
     Bitmap bitmap = ReadPsf8x8(argv[2]);
     const Bitmap cp850 = ReadPsf8x8(argv[3]);
-    constexpr std::pair<int, int> kFrom850[] = {{155, 189}, {157, 190}, {175, 175}};  // 437 place, 850 place
+    constexpr std::pair<int, int> kFrom850[] = {
+        {155, 189}, {157, 190}, {175, 175}};  // 437 place, 850 place
     for (const auto& [to, from] : kFrom850)
-      for (int r = 0; r < kGlyphHeight; ++r) bitmap[to * kGlyphHeight + r] = cp850[from * kGlyphHeight + r];
+      for (int r = 0; r < kGlyphHeight; ++r)
+        bitmap[to * kGlyphHeight + r] = cp850[from * kGlyphHeight + r];
     const auto strokes = ReadJhf(argv[4]);
 
     std::ofstream out(argv[1], std::ios::binary);

@@ -48,16 +48,15 @@ NumberEntry BatchScreen::ReadNumber() {
   }
   const NumberRead read = input_.Next();
   switch (read.status) {
-    case NumberRead::Status::Number:
-      entry.value = read.value;
-      return entry;
+    case NumberRead::Status::Number: entry.value = read.value; return entry;
     case NumberRead::Status::End:
       Report("Sy\x94te loppui: luettavaa lukua ei ole. Suoritus p\x84\x84ttyy.");
       break;
     case NumberRead::Status::BadToken:
       // The token is the user's own text, already UTF-8 on a terminal.
       err_ << platform::Cp437ToUtf8("Virheellinen sy\x94teluku: ") << read.token
-           << platform::Cp437ToUtf8(". Suoritus p\x84\x84ttyy.") << '\n' << std::flush;
+           << platform::Cp437ToUtf8(". Suoritus p\x84\x84ttyy.") << '\n'
+           << std::flush;
       break;
   }
   // Esc ends the entry, and the run loop stops after this instruction.
@@ -74,7 +73,7 @@ ClockReading BatchScreen::ReadClock() {
   std::tm local{};
   localtime_r(&now, &local);
   return ClockReading{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                      local.tm_hour, local.tm_min, local.tm_sec};
+                      local.tm_hour,        local.tm_min,     local.tm_sec};
 }
 
 void BatchScreen::BeforeInstruction() {
@@ -115,8 +114,7 @@ bool LoadProgramFile(const std::string& path, Session& session, std::ostream& er
   session.machine.initialSP = session.source.lastLine;
   session.source.fileName = path;
   switch (outcome.status) {
-    case LoadStatus::Loaded:
-      return true;
+    case LoadStatus::Loaded: return true;
     case LoadStatus::TooManyLines:
       err << platform::Cp437ToUtf8("OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin.") << '\n';
       return true;

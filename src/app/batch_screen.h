@@ -26,13 +26,13 @@ struct BatchEvents {
   bool inputEnded = false;      // no number was left, or a token was not a number
   bool stepLimitReached = false;
   long long steps = 0;
-  bool reloadFailed = false;    // re-reading the file for a new translation failed
+  bool reloadFailed = false;  // re-reading the file for a new translation failed
 };
 
 class BatchScreen : public MachineScreen, public AssemblerScreen {
  public:
-  BatchScreen(Session& session, NumberInput& input, const BatchOptions& options,
-              std::ostream& out, std::ostream& err);
+  BatchScreen(Session& session, NumberInput& input, const BatchOptions& options, std::ostream& out,
+              std::ostream& err);
 
   const BatchEvents& events() const { return events_; }
 

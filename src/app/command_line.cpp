@@ -14,8 +14,8 @@ namespace {
 std::string Terminal(const char* cp437) { return platform::Cp437ToUtf8(cp437); }
 
 bool TakesValue(const std::string& name) {
-  return name == "--input" || name == "--max-steps" || name == "--clock" ||
-         name == "--script" || name == "--shots";
+  return name == "--input" || name == "--max-steps" || name == "--clock" || name == "--script" ||
+         name == "--shots";
 }
 
 bool IsFlag(const std::string& name) {
@@ -33,7 +33,7 @@ std::optional<long long> ParseStepCount(const std::string& text) {
 
 struct Flags {
   bool headless = false, help = false, version = false;
-  bool batchOption = false;  // --input, --max-steps or --trace given
+  bool batchOption = false;   // --input, --max-steps or --trace given
   bool scriptOption = false;  // --script or --shots given
 };
 
@@ -86,8 +86,10 @@ std::string ChooseMode(CommandLine& cl, const Flags& flags) {
   }
   if (flags.scriptOption) return "--script ja --shots kuuluvat valintaan --headless";
   if (cl.run || cl.dump) {
-    if (flags.batchOption && !cl.run) return "--input, --max-steps ja --trace kuuluvat valintaan --run";
-    if (cl.programFile.empty()) return cl.run ? "--run vaatii tiedoston" : "--dump vaatii tiedoston";
+    if (flags.batchOption && !cl.run)
+      return "--input, --max-steps ja --trace kuuluvat valintaan --run";
+    if (cl.programFile.empty())
+      return cl.run ? "--run vaatii tiedoston" : "--dump vaatii tiedoston";
     cl.mode = StartMode::Batch;
     return "";
   }
@@ -150,11 +152,11 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
 std::optional<ClockReading> ParseClock(const std::string& text) {
   ClockReading c;
   char tail = 0;
-  if (text.size() != 19 ||
-      std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &c.year, &c.month, &c.day, &c.hours,
-                  &c.minutes, &c.seconds, &tail) != 6)
+  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &c.year, &c.month,
+                                       &c.day, &c.hours, &c.minutes, &c.seconds, &tail) != 6)
     return std::nullopt;
-  for (std::size_t i : {4u, 7u}) if (text[i] != '-') return std::nullopt;
+  for (std::size_t i : {4u, 7u})
+    if (text[i] != '-') return std::nullopt;
   if (text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;

@@ -13,15 +13,15 @@ enum class StartMode { Window, Headless, Batch, Help, Version };
 
 struct CommandLine {
   StartMode mode = StartMode::Window;
-  std::string programFile;          // the FILE argument; may be empty for the window
-  bool run = false;                 // --run
-  bool dump = false;                // --dump
-  bool trace = false;               // --trace
-  std::optional<std::string> input; // --input 5,-3,7
-  long long maxSteps = 0;           // --max-steps N; 0 is no limit
+  std::string programFile;           // the FILE argument; may be empty for the window
+  bool run = false;                  // --run
+  bool dump = false;                 // --dump
+  bool trace = false;                // --trace
+  std::optional<std::string> input;  // --input 5,-3,7
+  long long maxSteps = 0;            // --max-steps N; 0 is no limit
   std::optional<ClockReading> clock;
-  std::string scriptPath;           // --script
-  std::string shotsDirectory = "."; // --shots
+  std::string scriptPath;            // --script
+  std::string shotsDirectory = ".";  // --shots
 };
 
 struct ParseOutcome {

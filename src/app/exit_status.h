@@ -4,12 +4,12 @@
 namespace varpu::app {
 
 enum ExitStatus : int {
-  kExitHalted = 0,             // the program ended with HALT (or a dump was written)
-  kExitNotTranslated = 1,      // translation failed, a dump could not be written, no window
-  kExitException = 2,          // a run-time exception ended the run
-  kExitStopped = 3,            // the step limit was reached or the input ran out
-  kExitUsage = 64,             // wrong command line
-  kExitCannotRead = 66,        // the program file cannot be read
+  kExitHalted = 0,         // the program ended with HALT (or a dump was written)
+  kExitNotTranslated = 1,  // translation failed, a dump could not be written, no window
+  kExitException = 2,      // a run-time exception ended the run
+  kExitStopped = 3,        // the step limit was reached or the input ran out
+  kExitUsage = 64,         // wrong command line
+  kExitCannotRead = 66,    // the program file cannot be read
 };
 
 }  // namespace varpu::app

@@ -19,18 +19,11 @@ int main(int argc, char** argv) {
   }
   const CommandLine& commandLine = *parsed.commandLine;
   switch (commandLine.mode) {
-    case StartMode::Help:
-      std::cout << HelpText();
-      return 0;
-    case StartMode::Version:
-      std::cout << VersionText();
-      return 0;
-    case StartMode::Batch:
-      return RunBatch(commandLine, std::cin, std::cout, std::cerr);
-    case StartMode::Headless:
-      return RunHeadless(commandLine);
-    case StartMode::Window:
-      return RunWindow(commandLine);
+    case StartMode::Help: std::cout << HelpText(); return 0;
+    case StartMode::Version: std::cout << VersionText(); return 0;
+    case StartMode::Batch: return RunBatch(commandLine, std::cin, std::cout, std::cerr);
+    case StartMode::Headless: return RunHeadless(commandLine);
+    case StartMode::Window: return RunWindow(commandLine);
   }
   return kExitUsage;
 }

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "files/file_dialog.h"
 #include "platform/backends.h"
 #include "platform/directory.h"
 #include "platform/platform.h"
-#include "files/file_dialog.h"
 #include "platform/text_file.h"
 #include "shell/main_program.h"
 
@@ -30,10 +30,12 @@ constexpr varpu::platform::PageFileLimits kFolderLimits{varpu::kMaxDialogNames, 
 void BringExamples() {
   const std::string examples = "/usr/share/varpu/examples/";
   bool copied = false;
-  for (const std::string& name : varpu::platform::ListRegularFiles(examples, kFolderLimits.maxFiles)) {
+  for (const std::string& name :
+       varpu::platform::ListRegularFiles(examples, kFolderLimits.maxFiles)) {
     if (varpu::platform::IsRegularFile(name)) continue;
     std::string bytes, reason;
-    if (!varpu::platform::ReadFileBytes(examples + name, kFolderLimits.maxBytes, bytes, reason)) continue;
+    if (!varpu::platform::ReadFileBytes(examples + name, kFolderLimits.maxBytes, bytes, reason))
+      continue;
     copied |= varpu::platform::ReplaceFileContents(name, bytes, reason);
   }
   if (copied) varpu_page_sync_files();
@@ -42,7 +44,8 @@ void BringExamples() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string startFile = argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
+  const std::string startFile =
+      argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
   BringExamples();
   const auto backend = varpu::platform::OpenWebBackend(kFolderLimits);
   // The platform holds two screen pages; keep it off the stack.

@@ -89,8 +89,7 @@ bool Translate(Session& session, SymbolTable& symbols, AssemblerScreen& screen) 
   TakeInterruption(session);
   source.translated = !session.reloadNeeded;
   if (session.reloadNeeded) {
-    session.lastKey =
-        screen.MessageBox(4, 15, "K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.");
+    session.lastKey = screen.MessageBox(4, 15, "K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.");
     return false;
   }
 
@@ -115,8 +114,7 @@ bool Translate(Session& session, SymbolTable& symbols, AssemblerScreen& screen) 
 }  // namespace
 
 bool AssembleProgram(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
-  const bool translated =
-      session.source.translated ? true : Translate(session, symbols, screen);
+  const bool translated = session.source.translated ? true : Translate(session, symbols, screen);
   session.machine.stackHighWater = session.machine.initialSP;
   return translated;
 }

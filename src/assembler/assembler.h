@@ -12,8 +12,8 @@ inline void ClearSymbols(SymbolTable& table) { table.Clear(); }
 
 // Translates one line in the given pass (1 or 2); lineNo names both the SourceStore
 // entry and the number shown in messages. Returns true when an error was reported.
-bool TranslateLine(Session& session, SymbolTable& symbols, AssemblerScreen& screen,
-                   int lineNo, int pass);
+bool TranslateLine(Session& session, SymbolTable& symbols, AssemblerScreen& screen, int lineNo,
+                   int pass);
 
 // "Käännä ohjelma" from the point where a program is loaded: reloads when a former
 // translation failed (through AssemblerScreen::ReloadProgram), runs both passes

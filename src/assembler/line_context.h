@@ -17,16 +17,16 @@ struct LineContext {
   Session& session;
   SymbolTable& symbols;
   AssemblerScreen& screen;
-  std::string_view text;     // the SourceStore entry; it outlives the context
-  std::size_t pos = 0;       // index of the next character to examine
-  std::string token;         // the current token; empty when the line is used up
+  std::string_view text;  // the SourceStore entry; it outlives the context
+  std::size_t pos = 0;    // index of the next character to examine
+  std::string token;      // the current token; empty when the line is used up
   int pass = 1;
   MachineWord lineNo = 0;    // pass 1: line index; pass 2: address
   bool failed = false;       // set by the first ReportError
   bool inDirective = false;  // the operation is DC, DS or EQU
 
-  LineContext(Session& s, SymbolTable& t, AssemblerScreen& ui, std::string_view line,
-              int passNo, MachineWord number)
+  LineContext(Session& s, SymbolTable& t, AssemblerScreen& ui, std::string_view line, int passNo,
+              MachineWord number)
       : session(s), symbols(t), screen(ui), text(line), pass(passNo), lineNo(number) {}
 };
 

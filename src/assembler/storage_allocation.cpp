@@ -13,9 +13,7 @@ namespace {
 
 bool IsAnonymous(const SymbolEntry& entry) { return entry.name == "DS" || entry.name == "DC"; }
 
-int UsedSlots(const SymbolTable& table) {
-  return std::clamp(table.nextFree - 1, 0, kSymbolSlots);
-}
+int UsedSlots(const SymbolTable& table) { return std::clamp(table.nextFree - 1, 0, kSymbolSlots); }
 
 // Each operand is resolved once, in slot order, before any area has an address.
 void ResolveOperands(SymbolTable& symbols, AssemblerScreen& screen) {
@@ -39,14 +37,14 @@ int PlaceAreas(Session& session, SymbolTable& symbols, AssemblerScreen& screen, 
     SymbolEntry& entry = symbols.slots[i];
     if (entry.defined || entry.size <= 0) continue;
     if (!IsAnonymous(entry) && session.settings.commentary) {
-      CommentMessage(session, screen,
-                     "Tilanvaraus " + entry.name + ":lle mp " + IntToText(addr));
+      CommentMessage(session, screen, "Tilanvaraus " + entry.name + ":lle mp " + IntToText(addr));
     }
     entry.defined = true;
     entry.value = addr;
     screen.RedrawSymbols(symbols);
     // A larger area keeps whatever its cells held.
-    if (entry.size == 1) session.machine.memory[static_cast<std::size_t>(addr)] = entry.initialValue;
+    if (entry.size == 1)
+      session.machine.memory[static_cast<std::size_t>(addr)] = entry.initialValue;
     addr += entry.size;
   }
   return addr;
@@ -65,8 +63,8 @@ void AllocateStorage(Session& session, SymbolTable& symbols, AssemblerScreen& sc
     AppendInt(line, machine.memory[static_cast<std::size_t>(k)]);
   }
   if (addr > kLastAddress) {
-    session.lastKey = screen.MessageBox(
-        4, 15, "Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen");
+    session.lastKey =
+        screen.MessageBox(4, 15, "Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen");
   }
   if (session.settings.commentary)
     CommentMessage(session, screen, "Pino alkaa mp:st\x84 " + IntToText(addr));

@@ -68,8 +68,8 @@ void CommentUseDefined(LineContext& ctx, std::string_view name, MachineWord valu
 }
 
 void CommentUseUndefined(LineContext& ctx, std::string_view name) {
-  CommentName(ctx, "Tunnuksen ", name, " (m\x84\x84rittelem\x84tt\x84) k\x84ytt\x94.",
-              std::nullopt, "");
+  CommentName(ctx, "Tunnuksen ", name, " (m\x84\x84rittelem\x84tt\x84) k\x84ytt\x94.", std::nullopt,
+              "");
 }
 
 void CommentDefinition(LineContext& ctx, std::string_view name, MachineWord value) {
@@ -101,8 +101,13 @@ SymbolEntry* FindEntered(LineContext& ctx, std::string_view name) {
 
 std::optional<MachineWord> PredefinedValue(std::string_view name) {
   static constexpr std::array<std::pair<std::string_view, MachineWord>, 7> kPredefined = {{
-      {"CRT", 0}, {"KBD", 1}, {"HALT", 11}, {"READ", 12},
-      {"WRITE", 13}, {"TIME", 14}, {"DATE", 15},
+      {"CRT", 0},
+      {"KBD", 1},
+      {"HALT", 11},
+      {"READ", 12},
+      {"WRITE", 13},
+      {"TIME", 14},
+      {"DATE", 15},
   }};
   for (const auto& [predefined, value] : kPredefined) {
     if (predefined == name) return value;
@@ -157,8 +162,8 @@ void DeclareSymbolSize(LineContext& ctx, std::string_view name, MachineWord valu
   SymbolEntry* entry = FindEntered(ctx, name);
   if (!entry) return;
   entry->size = value & 0xFF;  // DS 300 reserves 44 words, DS 256 none
-  CommentName(ctx, "Tunnuksen ", entry->name,
-              " esittely, arvo m\x84\x84rittelem\x84tt\x84.", std::nullopt, "");
+  CommentName(ctx, "Tunnuksen ", entry->name, " esittely, arvo m\x84\x84rittelem\x84tt\x84.",
+              std::nullopt, "");
 }
 
 void SetSymbolInitial(LineContext& ctx, std::string_view name, MachineWord value) {

@@ -52,9 +52,13 @@ std::string HelpFilePath(const Configuration& config, const std::string& name) {
 int EditorErrorCode(int err) {
   switch (err) {
     case 0: return 0;
-    case ENOENT: case ENOTDIR: return 2;
-    case EACCES: case EPERM: case ENOEXEC: return 5;
-    case ENOMEM: case E2BIG: return 8;
+    case ENOENT:
+    case ENOTDIR: return 2;
+    case EACCES:
+    case EPERM:
+    case ENOEXEC: return 5;
+    case ENOMEM:
+    case E2BIG: return 8;
     default: return 1;
   }
 }

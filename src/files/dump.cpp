@@ -15,7 +15,8 @@ std::string DumpName(const std::string& programFile) {
   const std::size_t slash = programFile.rfind('/');
   const std::size_t baseStart = slash == std::string::npos ? 0 : slash + 1;
   const std::size_t dot = programFile.rfind('.');
-  const std::size_t baseEnd = (dot == std::string::npos || dot < baseStart) ? programFile.size() : dot;
+  const std::size_t baseEnd =
+      (dot == std::string::npos || dot < baseStart) ? programFile.size() : dot;
   return programFile.substr(0, baseEnd) + ".DMP";
 }
 

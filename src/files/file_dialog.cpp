@@ -13,7 +13,11 @@ using platform::Platform;
 class FileDialog {
  public:
   FileDialog(Platform& platform, const Settings& settings, int x, int y)
-      : platform_(platform), screen_(platform.screen()), settings_(settings), x_(x), y_(y),
+      : platform_(platform),
+        screen_(platform.screen()),
+        settings_(settings),
+        x_(x),
+        y_(y),
         names_(CollectProgramFiles(".")),
         count_(static_cast<int>(names_.size()) - 1),
         lastRow_(count_ / 4) {}
@@ -86,10 +90,18 @@ class FileDialog {
     if (key == 0) key = platform_.ReadKey();
     state_ = key;
     switch (key) {
-      case kScanUp: if (selection_ > 3) selection_ -= 4; break;
-      case kScanDown: if (selection_ < count_ - 3) selection_ += 4; break;
-      case kScanLeft: if (selection_ > 0) --selection_; break;
-      case kScanRight: if (selection_ < count_) ++selection_; break;
+      case kScanUp:
+        if (selection_ > 3) selection_ -= 4;
+        break;
+      case kScanDown:
+        if (selection_ < count_ - 3) selection_ += 4;
+        break;
+      case kScanLeft:
+        if (selection_ > 0) --selection_;
+        break;
+      case kScanRight:
+        if (selection_ < count_) ++selection_;
+        break;
       default: break;
     }
     if (selection_ != prev) {
@@ -142,7 +154,8 @@ void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
   screen.OutTextXY(10, platform::kMaxY - 11, ShortDisplayName(name));
 }
 
-std::string SelectProgramFile(platform::Platform& platform, const Settings& settings, int x, int y) {
+std::string SelectProgramFile(platform::Platform& platform, const Settings& settings, int x,
+                              int y) {
   return FileDialog(platform, settings, x, y).Run();
 }
 

@@ -15,9 +15,9 @@ constexpr int kPageRows = 23;
 
 // The pager's view of its lines: which lines the page shows.
 struct HelpPage {
-  int top = 0;     // index of the line in row 0
-  int bottom = -1; // index of the line in the last occupied row
-  int count = 0;   // lines on the page, at most 23
+  int top = 0;      // index of the line in row 0
+  int bottom = -1;  // index of the line in the last occupied row
+  int count = 0;    // lines on the page, at most 23
 };
 
 constexpr int kBlue = 1, kRed = 4, kLightGrey = 7, kYellow = 14, kWhite = 15;
@@ -118,9 +118,7 @@ class HelpPager {
   void Act(unsigned char key) {
     const bool hasNext = page_.bottom + 1 < LineCount();
     switch (key) {
-      case kScanPgUp:
-        FillPageFrom(std::max(0, page_.top - kPageRows));
-        break;
+      case kScanPgUp: FillPageFrom(std::max(0, page_.top - kPageRows)); break;
       case kScanPgDn:
         if (hasNext) FillPageFrom(page_.bottom + 1);
         break;
@@ -141,8 +139,7 @@ class HelpPager {
         platform_.console().InsLine();
         screen_.OutTextXY(0, 0, lines_[page_.top]);
         break;
-      default:
-        break;
+      default: break;
     }
   }
 

@@ -73,8 +73,8 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
   screen.Bar(0, y + 1, 304, y + 11);
   const SourceStore& store = session_.source;
   const bool dataLine = store.lastLine < i && i <= session_.machine.initialSP;
-  const bool emptyBar = (session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) ||
-                        i > kLastAddress;
+  const bool emptyBar =
+      (session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) || i > kLastAddress;
   if (!emptyBar) {
     screen.SetTextStyle(platform::Font::Default, 1);
     screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);

@@ -10,11 +10,11 @@
 namespace varpu {
 
 struct ListWindow {
-  int kind = 0;       // 0 code window, 1 data window
-  int topRow = 1;     // first text row
-  int bottomRow = 24; // the row just below the window
+  int kind = 0;        // 0 code window, 1 data window
+  int topRow = 1;      // first text row
+  int bottomRow = 24;  // the row just below the window
   int rows = 23;
-  int limit = 0;      // the largest line index the window may scroll to
+  int limit = 0;  // the largest line index the window may scroll to
   int first = 0;
   int last = 0;
 };

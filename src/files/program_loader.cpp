@@ -28,7 +28,8 @@ std::string ConvertSourceLine(const std::string& line) {
   return converted;
 }
 
-LoadOutcome ReadProgramText(const std::string& path, SourceStore& store, const MemoryImage& memory) {
+LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
+                            const MemoryImage& memory) {
   LoadOutcome outcome;
   const auto contents = platform::ReadTextFile(path, kMemorySize, kFileLineLength);
   if (!contents.opened) {

@@ -16,7 +16,8 @@ enum class LoadStatus {
 
 struct LoadOutcome {
   LoadStatus status = LoadStatus::Loaded;
-  std::string reason;  // for CannotOpen: why, in Finnish (code page 437), for a message naming the file
+  std::string
+      reason;  // for CannotOpen: why, in Finnish (code page 437), for a message naming the file
 };
 
 // Reads at most 512 lines of at most 39 characters (UTF-8 or code page 437, any

@@ -11,7 +11,7 @@ namespace varpu {
 enum class ArithmeticFault { None, Overflow, DivisionByZero };
 
 struct ArithmeticResult {
-  MachineWord value;       // the wrapped result; the dividend after a division by zero
+  MachineWord value;  // the wrapped result; the dividend after a division by zero
   ArithmeticFault fault;
 };
 
@@ -38,7 +38,8 @@ inline ArithmeticResult Multiply(MachineWord a, MachineWord b) {
 // wraps to itself (and its remainder is 0) instead of trapping.
 inline ArithmeticResult Divide(MachineWord a, MachineWord b) {
   if (b == 0) return {a, ArithmeticFault::DivisionByZero};
-  if (b == -1) return {static_cast<MachineWord>(0u - static_cast<std::uint32_t>(a)), ArithmeticFault::None};
+  if (b == -1)
+    return {static_cast<MachineWord>(0u - static_cast<std::uint32_t>(a)), ArithmeticFault::None};
   return {a / b, ArithmeticFault::None};
 }
 inline ArithmeticResult Remainder(MachineWord a, MachineWord b) {

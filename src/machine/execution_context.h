@@ -19,7 +19,10 @@ constexpr MachineWord WrapSub(MachineWord a, MachineWord b) {
 
 struct ExecutionContext {
   ExecutionContext(Session& s, MachineScreen& sc)
-      : session(s), screen(sc), ui(sc), machine(s.machine),
+      : session(s),
+        screen(sc),
+        ui(sc),
+        machine(s.machine),
         commentWanted(s.settings.commentary || sc.WantsCommentText()),
         showsSteps(sc.ShowsSteps()) {}
 

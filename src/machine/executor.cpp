@@ -37,9 +37,7 @@ void Arithmetic(ExecutionContext& cx, MachineWord& r, ArithmeticResult result) {
   switch (result.fault) {
     case ArithmeticFault::None: return;
     case ArithmeticFault::Overflow: RaiseException(cx.session, cx.ui, "Ylivuoto"); return;
-    case ArithmeticFault::DivisionByZero:
-      RaiseException(cx.session, cx.ui, "Nollallajako");
-      return;
+    case ArithmeticFault::DivisionByZero: RaiseException(cx.session, cx.ui, "Nollallajako"); return;
   }
 }
 

@@ -17,10 +17,10 @@ MachineWord EncodeInstruction(int opcode, int firstReg, int mode, int indexReg, 
 }
 
 namespace {
-constexpr std::array<std::string_view, 10> kRegisterNames = {
-    "R0", "R1", "R2", "R3", "R4", "R5", "R6", "R7", "SP", "FP"};
-constexpr std::array<std::string_view, 8> kRegisterLabels = {
-    "R0", "R1", "R2", "R3", "R4", "R5", "SP", "FP"};
+constexpr std::array<std::string_view, 10> kRegisterNames = {"R0", "R1", "R2", "R3", "R4",
+                                                             "R5", "R6", "R7", "SP", "FP"};
+constexpr std::array<std::string_view, 8> kRegisterLabels = {"R0", "R1", "R2", "R3",
+                                                             "R4", "R5", "SP", "FP"};
 }  // namespace
 
 std::optional<int> RegisterByName(std::string_view name) {
@@ -30,6 +30,8 @@ std::optional<int> RegisterByName(std::string_view name) {
   return std::nullopt;
 }
 
-std::string_view RegisterLabel(int r) { return kRegisterLabels.at(static_cast<std::size_t>(r & 7)); }
+std::string_view RegisterLabel(int r) {
+  return kRegisterLabels.at(static_cast<std::size_t>(r & 7));
+}
 
 }  // namespace varpu

@@ -10,11 +10,11 @@
 namespace varpu {
 
 struct InstructionFields {
-  int opcode = 0;     // bits 31-24, 0..255
-  int firstReg = 0;   // bits 23-21
-  int mode = 0;       // bits 20-19
-  int indexReg = 0;   // bits 18-16
-  int addrPart = 0;   // bits 15-0, sign and magnitude, -32767..32767
+  int opcode = 0;    // bits 31-24, 0..255
+  int firstReg = 0;  // bits 23-21
+  int mode = 0;      // bits 20-19
+  int indexReg = 0;  // bits 18-16
+  int addrPart = 0;  // bits 15-0, sign and magnitude, -32767..32767
 };
 
 // Inline because every executed step decodes one word.

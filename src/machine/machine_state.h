@@ -22,7 +22,7 @@ struct CompareFlags {
 struct Machine {
   RegisterFile registers{};
   MemoryImage memory{};
-  MachineWord pc = 0;          // also the assembler's location counter
+  MachineWord pc = 0;  // also the assembler's location counter
   CompareFlags flags{};
   bool runStopped = false;
   InstructionFields decoded{};  // the instruction being executed

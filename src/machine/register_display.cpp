@@ -26,8 +26,7 @@ void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
 }
 
 void ShowCommentaryPopup(ExecutionContext& cx) {
-  const std::string instruction =
-      InstructionText(cx.machine, cx.session.source, cx.machine.pc - 1);
+  const std::string instruction = InstructionText(cx.machine, cx.session.source, cx.machine.pc - 1);
   cx.session.lastKey = cx.screen.ShowCommentary(instruction, cx.machine.commentText);
 }
 

@@ -42,11 +42,14 @@ bool Within(LineRange range, MachineWord line) { return range.first <= line && l
 // "+", "-" and the scroll codes keep the line-by-line wait going.
 bool KeepsWaiting(unsigned char key) {
   switch (key) {
-    case '+': case '-':
-    case kScanHome: case kScanUp: case kScanPgUp: case kScanDown: case kScanPgDn:
-      return true;
-    default:
-      return false;
+    case '+':
+    case '-':
+    case kScanHome:
+    case kScanUp:
+    case kScanPgUp:
+    case kScanDown:
+    case kScanPgDn: return true;
+    default: return false;
   }
 }
 

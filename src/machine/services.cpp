@@ -67,9 +67,7 @@ void OutputNumber(ExecutionContext& cx) { cx.screen.ShowOutput(cx.R(cx.fr())); }
 
 void PerformService(ExecutionContext& cx) {
   switch (cx.machine.operand & 0xFFFF) {
-    case static_cast<int>(Service::HALT):
-      cx.machine.runStopped = true;
-      return;
+    case static_cast<int>(Service::HALT): cx.machine.runStopped = true; return;
     case static_cast<int>(Service::READ): Read(cx); return;
     case static_cast<int>(Service::WRITE): Write(cx); return;
     case static_cast<int>(Service::TIME): {
@@ -82,9 +80,7 @@ void PerformService(ExecutionContext& cx) {
       StoreThree(cx, {now.day, now.month, now.year});
       return;
     }
-    default:
-      RaiseException(cx.session, cx.ui, "Tuntematon palvelupyynt\x94");
-      return;
+    default: RaiseException(cx.session, cx.ui, "Tuntematon palvelupyynt\x94"); return;
   }
 }
 

@@ -8,14 +8,14 @@
 
 namespace varpu {
 
-constexpr std::size_t kSourceLineLength = 40;   // a stored line, with its appended blank
-constexpr std::size_t kFileLineLength = 39;     // characters kept of a file line
-constexpr std::size_t kFileNameLength = 79;     // kept of a chosen name in the original
+constexpr std::size_t kSourceLineLength = 40;  // a stored line, with its appended blank
+constexpr std::size_t kFileLineLength = 39;    // characters kept of a file line
+constexpr std::size_t kFileNameLength = 79;    // kept of a chosen name in the original
 
 struct SourceStore {
   std::array<std::string, kMemorySize> lines{};  // code page 437
-  int lastLine = 0;      // 0 also means "no program loaded"
-  std::string fileName;  // as the file dialog returned it
+  int lastLine = 0;                              // 0 also means "no program loaded"
+  std::string fileName;                          // as the file dialog returned it
   bool translated = false;
 
   void Clear() {

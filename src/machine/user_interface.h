@@ -52,8 +52,7 @@ class MachineScreen : public virtual UserInterface {
   virtual void Delay(int ms) = 0;
   virtual void RefreshCell(int address, int colour) = 0;
   // The commentary popup: the instruction's text over the commentary sentence.
-  virtual unsigned char ShowCommentary(const std::string& instruction,
-                                       const std::string& text) = 0;
+  virtual unsigned char ShowCommentary(const std::string& instruction, const std::string& text) = 0;
   virtual NumberEntry ReadNumber() = 0;
   virtual void ShowOutput(MachineWord value) = 0;
   virtual ClockReading ReadClock() = 0;

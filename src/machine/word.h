@@ -7,11 +7,11 @@ namespace varpu {
 
 using MachineWord = std::int32_t;
 
-constexpr int kMemorySize = 512;       // addresses 0..511
+constexpr int kMemorySize = 512;  // addresses 0..511
 constexpr int kLastAddress = kMemorySize - 1;
-constexpr int kRegisterCount = 8;      // R0..R7
-constexpr int kStackPointer = 6;       // SP is R6
-constexpr int kFramePointer = 7;       // FP is R7
+constexpr int kRegisterCount = 8;  // R0..R7
+constexpr int kStackPointer = 6;   // SP is R6
+constexpr int kFramePointer = 7;   // FP is R7
 
 // Every text is code page 437 bytes inside the program.
 constexpr unsigned char kEnter = 13;

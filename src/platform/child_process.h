@@ -7,8 +7,8 @@
 namespace varpu::platform {
 
 struct ChildOutcome {
-  int startError = 0;   // errno of a failed start, 0 when the child ran
-  int exitStatus = 0;   // the child's exit status, or 128 + signal
+  int startError = 0;  // errno of a failed start, 0 when the child ran
+  int exitStatus = 0;  // the child's exit status, or 128 + signal
 };
 
 // Starts argv[0] with exactly these arguments and waits for it to end. A program

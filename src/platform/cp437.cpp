@@ -24,10 +24,9 @@ constexpr std::array<char32_t, 128> kHigh = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 constexpr std::array<char32_t, 32> kControlGlyphs = {
-    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
-    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
-    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
-    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022, 0x25D8, 0x25CB, 0x25D9,
+    0x2642, 0x2640, 0x266A, 0x266B, 0x263C, 0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7,
+    0x25AC, 0x21A8, 0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
 };
 
 // Decodes one UTF-8 sequence at pos; returns false on any malformed form.
@@ -35,11 +34,24 @@ bool DecodeOne(std::string_view s, std::size_t& pos, char32_t& code) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
   int extra = 0;
   char32_t min = 0;
-  if (b0 < 0x80) { code = b0; ++pos; return true; }
-  if ((b0 & 0xE0) == 0xC0) { extra = 1; code = b0 & 0x1F; min = 0x80; }
-  else if ((b0 & 0xF0) == 0xE0) { extra = 2; code = b0 & 0x0F; min = 0x800; }
-  else if ((b0 & 0xF8) == 0xF0) { extra = 3; code = b0 & 0x07; min = 0x10000; }
-  else return false;
+  if (b0 < 0x80) {
+    code = b0;
+    ++pos;
+    return true;
+  }
+  if ((b0 & 0xE0) == 0xC0) {
+    extra = 1;
+    code = b0 & 0x1F;
+    min = 0x80;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    extra = 2;
+    code = b0 & 0x0F;
+    min = 0x800;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    extra = 3;
+    code = b0 & 0x07;
+    min = 0x10000;
+  } else return false;
   if (pos + static_cast<std::size_t>(extra) >= s.size()) return false;
   for (int i = 1; i <= extra; ++i) {
     const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
@@ -60,14 +72,26 @@ char32_t Cp437ToUnicode(unsigned char byte, bool glyphs) {
 }
 
 bool UnicodeToCp437(char32_t code, unsigned char& byte) {
-  if (code < 0x80) { byte = static_cast<unsigned char>(code); return true; }
+  if (code < 0x80) {
+    byte = static_cast<unsigned char>(code);
+    return true;
+  }
   for (std::size_t i = 0; i < kHigh.size(); ++i) {
-    if (kHigh[i] == code) { byte = static_cast<unsigned char>(0x80 + i); return true; }
+    if (kHigh[i] == code) {
+      byte = static_cast<unsigned char>(0x80 + i);
+      return true;
+    }
   }
   for (std::size_t i = 1; i < kControlGlyphs.size(); ++i) {
-    if (kControlGlyphs[i] == code) { byte = static_cast<unsigned char>(i); return true; }
+    if (kControlGlyphs[i] == code) {
+      byte = static_cast<unsigned char>(i);
+      return true;
+    }
   }
-  if (code == 0x2302) { byte = 0x7F; return true; }
+  if (code == 0x2302) {
+    byte = 0x7F;
+    return true;
+  }
   return false;
 }
 
@@ -86,7 +110,11 @@ std::string Utf8ToCp437(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     char32_t code = 0;
-    if (!DecodeOne(utf8, pos, code)) { out.push_back('?'); ++pos; continue; }
+    if (!DecodeOne(utf8, pos, code)) {
+      out.push_back('?');
+      ++pos;
+      continue;
+    }
     unsigned char byte = '?';
     if (!UnicodeToCp437(code, byte)) byte = '?';
     out.push_back(static_cast<char>(byte));

@@ -30,8 +30,8 @@ std::vector<std::string> ListRegularFiles(const std::string& directory, std::siz
     if (entry == nullptr) break;
     const std::string name = entry->d_name;
     if (name.empty() || name[0] == '.') continue;  // hidden, and "." and ".."
-    if (entry->d_type == DT_REG || ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) &&
-                                    IsRegularFile(prefix + name)))
+    if (entry->d_type == DT_REG ||
+        ((entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) && IsRegularFile(prefix + name)))
       names.push_back(name);
   }
   return names;

@@ -31,7 +31,8 @@ struct FrameContent {
 // The frame of the visual page with the pointer at (x, y) or not drawn; where a
 // hidden pointer is does not matter.
 inline FrameContent ContentOf(const Screen& screen, bool pointerDrawn, int x, int y) {
-  return pointerDrawn ? FrameContent{screen.Generation(), true, x, y} : FrameContent{screen.Generation(), false, 0, 0};
+  return pointerDrawn ? FrameContent{screen.Generation(), true, x, y}
+                      : FrameContent{screen.Generation(), false, 0, 0};
 }
 
 // What the last presented frame showed: a backend presents only what differs.

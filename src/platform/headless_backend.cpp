@@ -35,7 +35,8 @@ bool HeadlessBackend::Apply(const Step& step, InputState& input, const Screen& s
     case Kind::Down:
     case Kind::Up: {
       const bool press = a.kind == Kind::Down || (a.kind == Kind::Click && !step.release);
-      input.mouse.buttons = press ? (input.mouse.buttons | a.button) : (input.mouse.buttons & ~a.button);
+      input.mouse.buttons =
+          press ? (input.mouse.buttons | a.button) : (input.mouse.buttons & ~a.button);
       holdPolls_ = kMouseHoldPolls;
       return false;
     }

@@ -14,14 +14,18 @@ namespace {
 
 // A script's key words.
 constexpr std::array<NamedKey, 25> kScriptKeys = {{
-    {"Enter", false, 13},        {"Esc", false, 27},           {"Backspace", false, 8},
-    {"Tab", false, 9},           {"Space", false, 32},         {"Home", true, scan::kHome},
-    {"Up", true, scan::kUp},     {"PgUp", true, scan::kPgUp},  {"Left", true, scan::kLeft},
-    {"Right", true, scan::kRight}, {"End", true, scan::kEnd},  {"Down", true, scan::kDown},
-    {"PgDn", true, scan::kPgDn}, {"Ins", true, scan::kIns},    {"Del", true, scan::kDel},
-    {"F1", true, scan::kF1},     {"F2", true, scan::kF1 + 1},  {"F3", true, scan::kF1 + 2},
-    {"F4", true, scan::kF1 + 3}, {"F5", true, scan::kF1 + 4},  {"F6", true, scan::kF1 + 5},
-    {"F7", true, scan::kF1 + 6}, {"F8", true, scan::kF1 + 7},  {"F9", true, scan::kF1 + 8},
+    {"Enter", false, 13},         {"Esc", false, 27},
+    {"Backspace", false, 8},      {"Tab", false, 9},
+    {"Space", false, 32},         {"Home", true, scan::kHome},
+    {"Up", true, scan::kUp},      {"PgUp", true, scan::kPgUp},
+    {"Left", true, scan::kLeft},  {"Right", true, scan::kRight},
+    {"End", true, scan::kEnd},    {"Down", true, scan::kDown},
+    {"PgDn", true, scan::kPgDn},  {"Ins", true, scan::kIns},
+    {"Del", true, scan::kDel},    {"F1", true, scan::kF1},
+    {"F2", true, scan::kF1 + 1},  {"F3", true, scan::kF1 + 2},
+    {"F4", true, scan::kF1 + 3},  {"F5", true, scan::kF1 + 4},
+    {"F6", true, scan::kF1 + 5},  {"F7", true, scan::kF1 + 6},
+    {"F8", true, scan::kF1 + 7},  {"F9", true, scan::kF1 + 8},
     {"F10", true, scan::kF1 + 9},
 }};
 
@@ -56,7 +60,9 @@ std::string ParseType(std::string_view line, ScriptAction& action) {
   // The line starts with the verb (blanks before it are gone); one blank follows.
   if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
     return "type needs a text after one blank";
-  return Utf8ToCp437Exactly(line.substr(5), action.keys) ? "" : "type text is not valid UTF-8 in code page 437";
+  return Utf8ToCp437Exactly(line.substr(5), action.keys)
+             ? ""
+             : "type text is not valid UTF-8 in code page 437";
 }
 
 std::string ParseKey(const WordList& words, ScriptAction& action) {
@@ -71,12 +77,14 @@ std::string ParsePointer(const WordList& words, ScriptAction& action) {
   const std::string& verb = words[0];
   if (verb == "down" || verb == "up") {
     action.kind = verb == "down" ? Kind::Down : Kind::Up;
-    if (words.size() != 2 || !ParseButton(words[1], action.button)) return verb + " needs left or right";
+    if (words.size() != 2 || !ParseButton(words[1], action.button))
+      return verb + " needs left or right";
     return "";
   }
   action.kind = verb == "mouse" ? Kind::Mouse : Kind::Click;
   const bool withButton = action.kind == Kind::Click && words.size() == 4;
-  if (words.size() != 3 && !withButton) return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
+  if (words.size() != 3 && !withButton)
+    return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
   if (!ParseInt(words[1], 0, kMaxX, action.x) || !ParseInt(words[2], 0, kMaxY, action.y))
     return "position outside 0..639, 0..349";
   if (withButton && !ParseButton(words[3], action.button)) return "button must be left or right";
@@ -87,8 +95,10 @@ std::string ParseShot(const WordList& words, ScriptAction& action) {
   action.kind = Kind::Shot;
   if (words.size() != 2) return "shot needs a file name";
   const std::string& n = action.name = words[1];
-  if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0) return "shot file name must end in .png";
-  if (n.find('/') != std::string::npos || n[0] == '.') return "shot file name must not name a directory";
+  if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0)
+    return "shot file name must end in .png";
+  if (n.find('/') != std::string::npos || n[0] == '.')
+    return "shot file name must not name a directory";
   return "";
 }
 
@@ -98,11 +108,13 @@ std::string ParseLine(std::string_view line, ScriptAction& action) {
   const std::string& verb = words[0];
   if (verb == "type") return ParseType(line, action);
   if (verb == "key") return ParseKey(words, action);
-  if (verb == "mouse" || verb == "click" || verb == "down" || verb == "up") return ParsePointer(words, action);
+  if (verb == "mouse" || verb == "click" || verb == "down" || verb == "up")
+    return ParsePointer(words, action);
   if (verb == "shot") return ParseShot(words, action);
   if (verb == "wait") {
     action.kind = Kind::Wait;
-    if (words.size() != 2 || !ParseInt(words[1], 0, 86'400'000, action.ms)) return "wait needs milliseconds";
+    if (words.size() != 2 || !ParseInt(words[1], 0, 86'400'000, action.ms))
+      return "wait needs milliseconds";
     return "";
   }
   return "unknown action \"" + verb + "\"";

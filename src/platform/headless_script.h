@@ -10,12 +10,12 @@ namespace varpu::platform {
 struct ScriptAction {
   enum class Kind { Keys, Mouse, Down, Up, Click, Wait, Shot };
   Kind kind = Kind::Keys;
-  int line = 0;       // in the script, from 1
-  std::string keys;   // Keys: code page 437 bytes, a key without a character as 0 + scan code
-  int x = 0, y = 0;   // Mouse, Click
-  int button = 1;     // Down, Up, Click: 1 left, 2 right
-  int ms = 0;         // Wait
-  std::string name;   // Shot: a file name ending in ".png", without directories
+  int line = 0;      // in the script, from 1
+  std::string keys;  // Keys: code page 437 bytes, a key without a character as 0 + scan code
+  int x = 0, y = 0;  // Mouse, Click
+  int button = 1;    // Down, Up, Click: 1 left, 2 right
+  int ms = 0;        // Wait
+  std::string name;  // Shot: a file name ending in ".png", without directories
 };
 
 // One action per line; blank lines and lines starting with '#' are skipped, and a

@@ -77,7 +77,8 @@ int Screen::GetPixel(int x, int y) const {
   x += vpX1_;
   y += vpY1_;
   if (x < 0 || x > kMaxX || y < 0 || y > kMaxY) return 0;
-  return pages_[static_cast<std::size_t>(activePage_)][static_cast<std::size_t>(y) * kScreenWidth + x];
+  return pages_[static_cast<std::size_t>(activePage_)]
+               [static_cast<std::size_t>(y) * kScreenWidth + x];
 }
 
 void Screen::MoveTo(int x, int y) {
@@ -127,7 +128,8 @@ SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
     const int y = top + row;
     if (y < 0 || y > kMaxY) continue;
     std::memcpy(&image.pixels[static_cast<std::size_t>(row) * image.width + (from - left)],
-                page + static_cast<std::size_t>(y) * kScreenWidth + from, static_cast<std::size_t>(to - from + 1));
+                page + static_cast<std::size_t>(y) * kScreenWidth + from,
+                static_cast<std::size_t>(to - from + 1));
   }
   return image;
 }
@@ -136,7 +138,8 @@ void Screen::PutImage(int x, int y, const SavedImage& image) {
   const int left = x + vpX1_, top = y + vpY1_;
   const int from = std::max(left, 0), to = std::min(left + image.width - 1, kMaxX);
   ++generation_;
-  if (from > to || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+  if (from > to || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
+    return;
   std::uint8_t* page = Active();
   for (int row = 0; row < image.height; ++row) {
     const int sy = top + row;
@@ -169,14 +172,28 @@ void Screen::SetBkColor(int displayed) {
   ++generation_;
 }
 
-int Screen::DisplayedColour(int colour) const { return palette_[static_cast<std::size_t>(colour & 15)]; }
+int Screen::DisplayedColour(int colour) const {
+  return palette_[static_cast<std::size_t>(colour & 15)];
+}
 
 Rgb Screen::EgaRgb(int egaColour) {
   static constexpr std::array<Rgb, 16> kEga = {{
-      {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
-      {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
-      {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
-      {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+      {0x00, 0x00, 0x00},
+      {0x00, 0x00, 0xAA},
+      {0x00, 0xAA, 0x00},
+      {0x00, 0xAA, 0xAA},
+      {0xAA, 0x00, 0x00},
+      {0xAA, 0x00, 0xAA},
+      {0xAA, 0x55, 0x00},
+      {0xAA, 0xAA, 0xAA},
+      {0x55, 0x55, 0x55},
+      {0x55, 0x55, 0xFF},
+      {0x55, 0xFF, 0x55},
+      {0x55, 0xFF, 0xFF},
+      {0xFF, 0x55, 0x55},
+      {0xFF, 0x55, 0xFF},
+      {0xFF, 0xFF, 0x55},
+      {0xFF, 0xFF, 0xFF},
   }};
   return kEga[static_cast<std::size_t>(egaColour & 15)];
 }

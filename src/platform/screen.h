@@ -39,7 +39,7 @@ class Screen {
   // Drawing state.
   void SetColor(int colour);
   int GetColor() const;
-  void SetFillColor(int colour);  // solid fill for Bar
+  void SetFillColor(int colour);         // solid fill for Bar
   void SetLineThickness(int thickness);  // 1 or 3
   void SetWriteMode(WriteMode mode);     // lines and rectangles only
   void SetTextStyle(Font font, int size);

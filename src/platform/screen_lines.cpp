@@ -32,7 +32,8 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const bool flat = dx >= dy;  // a thick flat line widens up and down, a steep one sideways
   if (dy == 0) {
-    for (int y = y1 - half; y <= y1 + half; ++y) Span(box, std::min(x1, x2), std::max(x1, x2), y, colour_, xorMode);
+    for (int y = y1 - half; y <= y1 + half; ++y)
+      Span(box, std::min(x1, x2), std::max(x1, x2), y, colour_, xorMode);
     return;
   }
   if (dx == 0) {
@@ -51,8 +52,14 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
     }
     if (x == x2 && y == y2) break;
     const int e2 = 2 * error;
-    if (e2 > -dy) { error -= dy; x += stepX; }
-    if (e2 < dx) { error += dx; y += stepY; }
+    if (e2 > -dy) {
+      error -= dy;
+      x += stepX;
+    }
+    if (e2 < dx) {
+      error += dx;
+      y += stepY;
+    }
   }
 }
 
@@ -73,7 +80,8 @@ void Screen::Rectangle(int x1, int y1, int x2, int y2) {
   const bool xorMode = writeMode_ == WriteMode::Xor;
   const ClipBox box = Clip();
   if (!xorMode && half == 0 && ox1 >= box.x1 && ox2 <= box.x2 && oy1 >= box.y1 && oy2 <= box.y2) {
-    ThinOutlineInside(Active(), x1, y1, x2, y2, colour_);  // the common case: the same pixels, fewer calls
+    ThinOutlineInside(Active(), x1, y1, x2, y2,
+                      colour_);  // the common case: the same pixels, fewer calls
     ++generation_;
     return;
   }

@@ -16,8 +16,8 @@ namespace {
 // inside the left half of the screen, as the original Triplex was.
 constexpr double kStrokeYPerSize = 0.30;
 constexpr double kStrokeXPerSize = kStrokeYPerSize * 350.0 / 480.0;
-constexpr int kCapTop = -12;      // Hershey units: top of the capitals
-constexpr int kCapHeight = 21;    // from the capitals' top to the baseline
+constexpr int kCapTop = -12;    // Hershey units: top of the capitals
+constexpr int kCapHeight = 21;  // from the capitals' top to the baseline
 
 const fonts::StrokeGlyph& StrokeGlyphFor(char c) {
   auto code = static_cast<unsigned char>(c);
@@ -86,7 +86,8 @@ void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text)
       for (int r = 0; r < 8; ++r)
         for (int b = 0; b < 8; ++b)
           if (glyph[r] & (0x80u >> b))
-            for (int dy = 0; dy < n; ++dy) Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, colour_, false);
+            for (int dy = 0; dy < n; ++dy)
+              Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, colour_, false);
     }
     x += glyphSize;
   }
@@ -106,7 +107,10 @@ void Screen::StrokedText(const ClipBox& box, int x, int y, std::string_view text
     int lastX = 0, lastY = 0;
     for (int i = 0; i < g.count; ++i) {
       const std::int8_t* v = fonts::kStrokeVertices[g.first + i];
-      if (v[0] == fonts::kPenUp) { down = false; continue; }
+      if (v[0] == fonts::kPenUp) {
+        down = false;
+        continue;
+      }
       const int px = x + static_cast<int>(std::lround((pen + v[0] - g.left) * sx));
       const int py = y + static_cast<int>(std::lround((v[1] - kCapTop) * sy));
       if (down) ThickLine(box, lastX, lastY, px, py);

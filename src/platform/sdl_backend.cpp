@@ -15,7 +15,7 @@ namespace varpu::platform {
 
 namespace {
 
-constexpr Uint32 kFrameInterval = 16;    // ms: at most about 60 frames a second
+constexpr Uint32 kFrameInterval = 16;  // ms: at most about 60 frames a second
 constexpr int kIdleWaitMs = 5;
 
 // Where the 4:3 picture lies in an area of the given size.
@@ -118,8 +118,7 @@ class SdlBackend : public Backend {
 
   void Handle(const SDL_Event& event, InputState& input) {
     switch (event.type) {
-      case SDL_QUIT:
-        throw QuitRequested{};
+      case SDL_QUIT: throw QuitRequested{};
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_CLOSE) throw QuitRequested{};
         presented_.Forget();
@@ -130,9 +129,7 @@ class SdlBackend : public Backend {
       case SDL_KEYDOWN:
         PushKeyBytes(input, KeyDownBytes(event.key.keysym.sym, event.key.keysym.mod));
         break;
-      case SDL_MOUSEMOTION:
-        MoveMouse(input, event.motion.x, event.motion.y);
-        break;
+      case SDL_MOUSEMOTION: MoveMouse(input, event.motion.x, event.motion.y); break;
       case SDL_MOUSEBUTTONDOWN:
         MoveMouse(input, event.button.x, event.button.y);
         buttons_.Press(input.mouse.buttons, ButtonBit(event.button.button));
@@ -141,8 +138,7 @@ class SdlBackend : public Backend {
         MoveMouse(input, event.button.x, event.button.y);
         buttons_.Release(input.mouse.buttons, ButtonBit(event.button.button));
         break;
-      default:
-        break;
+      default: break;
     }
   }
 
@@ -163,7 +159,8 @@ class SdlBackend : public Backend {
     auto* pixels = static_cast<std::uint32_t*>(target);
     const auto rowPixels = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
     RenderVisualPage(*screen_, PixelLayout::Argb, pixels, rowPixels);
-    if (pointerVisible_) DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, pixels, rowPixels);
+    if (pointerVisible_)
+      DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, pixels, rowPixels);
     SDL_UnlockTexture(texture_);
 
     int w = 0, h = 0;
@@ -229,12 +226,14 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
   SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
   SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   const SDL_Rect size = DefaultWindowSize();
-  SDL_Window* window = SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window =
+      SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                                      kScreenWidth, kScreenHeight)
-                                  : nullptr;
+  SDL_Texture* texture =
+      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                   kScreenWidth, kScreenHeight)
+               : nullptr;
   if (!texture) {
     error = std::string("cannot open the window: ") + SDL_GetError();
     if (renderer) SDL_DestroyRenderer(renderer);

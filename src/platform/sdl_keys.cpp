@@ -25,7 +25,8 @@ std::string KeypadBytes(SDL_Keycode sym) {
 
 std::string KeyDownBytes(SDL_Keycode sym, Uint16 modifiers) {
   switch (sym) {
-    case SDLK_RETURN: case SDLK_KP_ENTER: return "\r";
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "\r";
     case SDLK_ESCAPE: return "\x1B";
     case SDLK_BACKSPACE: return "\b";
     case SDLK_TAB: return "\t";
@@ -41,7 +42,8 @@ std::string KeyDownBytes(SDL_Keycode sym, Uint16 modifiers) {
     case SDLK_DELETE: return ExtendedKeyBytes(scan::kDel);
     default: break;
   }
-  if (sym >= SDLK_F1 && sym <= SDLK_F10) return ExtendedKeyBytes(static_cast<unsigned char>(scan::kF1 + (sym - SDLK_F1)));
+  if (sym >= SDLK_F1 && sym <= SDLK_F10)
+    return ExtendedKeyBytes(static_cast<unsigned char>(scan::kF1 + (sym - SDLK_F1)));
   if (!(modifiers & KMOD_NUM)) return KeypadBytes(sym);
   return {};
 }
@@ -51,7 +53,9 @@ std::string TextInputBytes(std::string_view utf8) {
   std::size_t pos = 0;
   while (pos < utf8.size()) {
     std::size_t length = 1;
-    while (pos + length < utf8.size() && (static_cast<unsigned char>(utf8[pos + length]) & 0xC0) == 0x80) ++length;
+    while (pos + length < utf8.size() &&
+           (static_cast<unsigned char>(utf8[pos + length]) & 0xC0) == 0x80)
+      ++length;
     out += CharacterKeyBytes(utf8.substr(pos, length));
     pos += length;
   }

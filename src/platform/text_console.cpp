@@ -31,7 +31,8 @@ struct Strip {
   int top, bottom;  // pixel rows from the cursor row to the window's bottom, inclusive
   std::uint8_t* Row(int y) const { return page + static_cast<std::size_t>(y) * kScreenWidth + x; }
   void Fill(int y1) const {
-    for (int y = y1; y < y1 + kCellHeight; ++y) std::memset(Row(y), kVacatedColour, static_cast<std::size_t>(width));
+    for (int y = y1; y < y1 + kCellHeight; ++y)
+      std::memset(Row(y), kVacatedColour, static_cast<std::size_t>(width));
   }
 };
 }  // namespace

@@ -49,7 +49,10 @@ class Utf8Validator {
 
   void Step(unsigned char b) {
     if (pending_ > 0) {
-      if ((b & 0xC0) != 0x80) { valid_ = false; return; }
+      if ((b & 0xC0) != 0x80) {
+        valid_ = false;
+        return;
+      }
       code_ = (code_ << 6) | (b & 0x3F);
       if (--pending_ == 0 &&
           (code_ < min_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF)))
@@ -57,10 +60,19 @@ class Utf8Validator {
       return;
     }
     if (b < 0x80) return;
-    if ((b & 0xE0) == 0xC0) { pending_ = 1; code_ = b & 0x1F; min_ = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { pending_ = 2; code_ = b & 0x0F; min_ = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { pending_ = 3; code_ = b & 0x07; min_ = 0x10000; }
-    else valid_ = false;
+    if ((b & 0xE0) == 0xC0) {
+      pending_ = 1;
+      code_ = b & 0x1F;
+      min_ = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      pending_ = 2;
+      code_ = b & 0x0F;
+      min_ = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      pending_ = 3;
+      code_ = b & 0x07;
+      min_ = 0x10000;
+    } else valid_ = false;
   }
 
   bool valid_ = true;
@@ -83,11 +95,20 @@ class LineSplitter {
       const unsigned char b = p[i];
       if (afterCr_) {
         afterCr_ = false;
-        if (b == kLf) { ++i; continue; }
+        if (b == kLf) {
+          ++i;
+          continue;
+        }
       }
-      if (Full()) { CheckMore(b); break; }
+      if (Full()) {
+        CheckMore(b);
+        break;
+      }
       ++i;
-      if (b == kCtrlZ) { EndText(); break; }
+      if (b == kCtrlZ) {
+        EndText();
+        break;
+      }
       if (b == kCr || b == kLf) {
         EndLine();
         afterCr_ = (b == kCr);
@@ -116,7 +137,8 @@ class LineSplitter {
     std::size_t end = n;
     for (unsigned char special : {kCr, kLf, kCtrlZ}) {
       const void* hit = std::memchr(p + i, special, end - i);
-      if (hit != nullptr) end = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - p);
+      if (hit != nullptr)
+        end = static_cast<std::size_t>(static_cast<const unsigned char*>(hit) - p);
     }
     return end;
   }
@@ -188,8 +210,10 @@ int OpenRegularFile(const std::string& path, std::string& reason) {
 
 std::string ErrnoReason(int err) {
   switch (err) {
-    case ENOENT: case ENOTDIR: return "tiedostoa ei l\x94ydy";
-    case EACCES: case EPERM: return "k\x84ytt\x94oikeus puuttuu";
+    case ENOENT:
+    case ENOTDIR: return "tiedostoa ei l\x94ydy";
+    case EACCES:
+    case EPERM: return "k\x84ytt\x94oikeus puuttuu";
     case EISDIR: return "se on hakemisto";
     case ELOOP: return "symbolisten linkkien silmukka";
     case ENOSPC: return "levy on t\x84ynn\x84";
@@ -300,9 +324,18 @@ bool ReplaceFileContents(const std::string& path, std::string_view content, std:
   bool ok = ::fchmod(fd, existed ? (st.st_mode & 07777) : 0644) == 0;
   if (!ok) err = errno;
   ok = ok && WriteAllBytes(fd, content, err);
-  if (ok && ::fsync(fd) != 0) { err = errno; ok = false; }
-  if (::close(fd) != 0 && ok) { err = errno; ok = false; }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) { err = errno; ok = false; }
+  if (ok && ::fsync(fd) != 0) {
+    err = errno;
+    ok = false;
+  }
+  if (::close(fd) != 0 && ok) {
+    err = errno;
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    err = errno;
+    ok = false;
+  }
   if (!ok) {
     ::unlink(temporary.c_str());
     reason = ErrnoReason(err);

@@ -10,12 +10,12 @@
 namespace varpu::platform {
 
 struct TextFileContents {
-  bool opened = false;          // false: nothing was read, `reason` says why
-  std::string reason;           // code page 437, Finnish, e.g. "tiedostoa ei l\x94ydy"
+  bool opened = false;             // false: nothing was read, `reason` says why
+  std::string reason;              // code page 437, Finnish, e.g. "tiedostoa ei l\x94ydy"
   std::vector<std::string> lines;  // code page 437, each at most maxLength characters
-  bool moreFollows = false;     // maxLines lines were read and more text followed
-  bool readError = false;       // reading stopped early; `lines` holds what was read
-  bool utf8 = false;            // the bytes read were taken as UTF-8
+  bool moreFollows = false;        // maxLines lines were read and more text followed
+  bool readError = false;          // reading stopped early; `lines` holds what was read
+  bool utf8 = false;               // the bytes read were taken as UTF-8
 };
 
 // Reads at most maxLines lines of at most maxLength characters each (the rest of a
@@ -23,8 +23,7 @@ struct TextFileContents {
 // Only a regular file is read: a directory, FIFO or device is refused with a
 // reason, and opening never blocks. The file is taken as UTF-8 when the bytes read
 // are valid UTF-8 (a leading byte-order mark is dropped), else as code page 437.
-TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
-                              std::size_t maxLength);
+TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std::size_t maxLength);
 
 // Reads a whole regular file of at most maxBytes bytes into `bytes`. On failure
 // `bytes` is empty and `reason` (code page 437, Finnish) says why.

@@ -40,7 +40,15 @@ namespace varpu::platform {
 namespace {
 
 // What the page's script queues; the numbers follow web/page.js.
-enum PageEvent { kNone = 0, kKey = 1, kMove = 2, kButtonDown = 3, kButtonUp = 4, kLeave = 5, kUpload = 6 };
+enum PageEvent {
+  kNone = 0,
+  kKey = 1,
+  kMove = 2,
+  kButtonDown = 3,
+  kButtonUp = 4,
+  kLeave = 5,
+  kUpload = 6
+};
 
 constexpr double kFrameIntervalMs = 16;  // at most about 60 frames a second
 // A busy run gives the browser its turn this often: often enough for frames and
@@ -137,9 +145,7 @@ class WebBackend : public Backend {
 
   void Handle(int type, const char* text, const int* numbers, InputState& input) {
     switch (type) {
-      case kKey:
-        PushKeyBytes(input, WebKeyBytes(text));
-        return;
+      case kKey: PushKeyBytes(input, WebKeyBytes(text)); return;
       case kMove:
       case kButtonDown:
       case kButtonUp:
@@ -147,14 +153,9 @@ class WebBackend : public Backend {
         if (type == kButtonDown) buttons_.Press(input.mouse.buttons, numbers[2]);
         if (type == kButtonUp) buttons_.Release(input.mouse.buttons, numbers[2]);
         return;
-      case kLeave:
-        pointerInside_ = false;
-        return;
-      case kUpload:
-        AcceptPageUpload(text, numbers[0], files_);
-        return;
-      default:
-        return;
+      case kLeave: pointerInside_ = false; return;
+      case kUpload: AcceptPageUpload(text, numbers[0], files_); return;
+      default: return;
     }
   }
 
@@ -165,14 +166,14 @@ class WebBackend : public Backend {
     pointerInside_ = true;
   }
 
-
   void PresentIfDue(double now) {
     if (!screen_) return;
     const bool drawPointer = pointerVisible_ && pointerInside_;
     const FrameContent content = ContentOf(*screen_, drawPointer, pointer_.x, pointer_.y);
     if (!presented_.Differs(content) || now - lastPresent_ < kFrameIntervalMs) return;
     RenderVisualPage(*screen_, PixelLayout::Rgba, frame_.data(), kScreenWidth);
-    if (drawPointer) DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Rgba, frame_.data(), kScreenWidth);
+    if (drawPointer)
+      DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Rgba, frame_.data(), kScreenWidth);
     varpu_page_show_frame(frame_.data(), kScreenWidth, kScreenHeight, drawPointer ? pointer_.x : -1,
                           drawPointer ? pointer_.y : -1);
     lastPresent_ = now;

@@ -51,7 +51,8 @@ constexpr int kEditorPollMs = 30;
 // replaces an existing file unasked.
 std::string NewFileRefusal(const std::string& name, bool replacing, const PageFileLimits& limits) {
   if (!IsPlainFileName(name)) return "nimi ei kelpaa tiedoston nimeksi";
-  if (IsRegularFile(name)) return replacing ? "" : "kansiossa on jo tiedosto " + DisplayFileName(name);
+  if (IsRegularFile(name))
+    return replacing ? "" : "kansiossa on jo tiedosto " + DisplayFileName(name);
   if (ListRegularFiles(".", limits.maxFiles).size() >= limits.maxFiles)
     return "kansiossa on jo " + std::to_string(limits.maxFiles) +
            " tiedostoa, eik\x84 useampi n\x84y ohjelman latauksessa; poista ensin jokin";
@@ -80,13 +81,16 @@ void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
 // The file's text as UTF-8 for the editor; a code page 437 file is converted, and
 // saving writes UTF-8, which loads as the same characters. `problem` says why the
 // file cannot be edited here; the editor then only shows it.
-std::string EditableText(const std::string& name, const PageFileLimits& limits, std::string& problem) {
+std::string EditableText(const std::string& name, const PageFileLimits& limits,
+                         std::string& problem) {
   if (name.empty() || !IsRegularFile(name)) return {};  // a new file
   std::string bytes, reason;
   if (!ReadFileBytes(name, limits.maxBytes, bytes, reason)) {
     problem = "Tiedostoa ei voi avata: " + reason;
   } else if (bytes.find('\0') != std::string::npos) {
-    problem = "Tiedostossa on nollatavuja, joita tekstikentt\x84 ei n\x84yt\x84: sit\x84 ei voi muokata t\x84\x84ll\x84.";
+    problem =
+        "Tiedostossa on nollatavuja, joita tekstikentt\x84 ei n\x84yt\x84: sit\x84 ei voi muokata "
+        "t\x84\x84ll\x84.";
   }
   problem = Cp437ToUtf8(problem);
   if (!problem.empty()) return {};

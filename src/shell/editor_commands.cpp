@@ -52,10 +52,10 @@ void RunEditor(Shell& shell, int item) {
   RebuildScreen(shell);
 
   if (code != 0) {
-    shell.session.lastKey = ShowMessageBox(
-        shell.platform, 4, 15,
-        "EDITORIN " + shell.config.editorCommand + " K\x8EYNNISTYS EI ONNISTU." +
-            " DosError " + IntToText(code));
+    shell.session.lastKey =
+        ShowMessageBox(shell.platform, 4, 15,
+                       "EDITORIN " + shell.config.editorCommand + " K\x8EYNNISTYS EI ONNISTU." +
+                           " DosError " + IntToText(code));
     return;
   }
   if (item == 1) source.fileName = ChooseFile(shell);

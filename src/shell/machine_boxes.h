@@ -11,8 +11,7 @@
 namespace varpu {
 
 // Box r (0..7) with R[r]'s value, highlighted or normal; draws only.
-void DrawRegisterBox(platform::Platform& platform, const Session& session, int r,
-                     bool highlighted);
+void DrawRegisterBox(platform::Platform& platform, const Session& session, int r, bool highlighted);
 
 // "Anna luku:" and the typed number; ends on Enter or Esc (Esc does not cancel).
 NumberEntry ReadNumberBox(platform::Platform& platform, const Settings& settings);

@@ -48,12 +48,13 @@ int LegendButtonCode(Shell& shell, int x) {
   switch (x / 20) {
     case 7: return kScanUp;
     case 8: return kScanDown;
-    case 9: case 10: return kScanPgUp;
-    case 11: case 12: return kScanPgDn;
-    case 13: case 14: return kScanHome;
-    default:
-      DragSplitBar(shell);
-      return kCommandSplitDragged;
+    case 9:
+    case 10: return kScanPgUp;
+    case 11:
+    case 12: return kScanPgDn;
+    case 13:
+    case 14: return kScanHome;
+    default: DragSplitBar(shell); return kCommandSplitDragged;
   }
 }
 
@@ -75,16 +76,14 @@ int MouseCommand(Shell& shell) {
 int ExtendedKeyCommand(Shell& shell, unsigned char scan) {
   int& current = shell.menus.bar.current;
   switch (scan) {
-    case kScanRight:
-      current = (current + 1) % kMenuBarItems;
-      return kNoCommand;
-    case kScanLeft:
-      current = current == 0 ? kMenuBarItems - 1 : current - 1;
-      return kNoCommand;
-    case kScanHome: case kScanUp: case kScanPgUp: case kScanDown: case kScanPgDn:
-      return scan;
-    default:
-      return kNoCommand;
+    case kScanRight: current = (current + 1) % kMenuBarItems; return kNoCommand;
+    case kScanLeft: current = current == 0 ? kMenuBarItems - 1 : current - 1; return kNoCommand;
+    case kScanHome:
+    case kScanUp:
+    case kScanPgUp:
+    case kScanDown:
+    case kScanPgDn: return scan;
+    default: return kNoCommand;
   }
 }
 

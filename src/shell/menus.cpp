@@ -6,8 +6,8 @@ namespace varpu {
 
 namespace {
 
-PullDownMenu MakeMenu(int x, int y, const char* title,
-                      std::initializer_list<const char*> items, int selected) {
+PullDownMenu MakeMenu(int x, int y, const char* title, std::initializer_list<const char*> items,
+                      int selected) {
   PullDownMenu menu;
   menu.x = x;
   menu.y = y;
@@ -23,8 +23,7 @@ PullDownMenu MakeMenu(int x, int y, const char* title,
 
 Menus MakeMenus() {
   Menus m;
-  m.editing = MakeMenu(7, 15, "Editointi",
-                       {" Luo uusi ohjelma ", " Muokkaa vanhaa ohjelmaa "}, 1);
+  m.editing = MakeMenu(7, 15, "Editointi", {" Luo uusi ohjelma ", " Muokkaa vanhaa ohjelmaa "}, 1);
   m.simulation = MakeMenu(113, 15, "K\x84\x84nn\x94s/Suoritus",
                           {"Lataa ohjelma", "K\x84\x84nn\x84 ohjelma", "Suorita koodi",
                            "Nollaa muisti", " Talleta numeerisena "},
@@ -40,23 +39,21 @@ Menus MakeMenus() {
                      {" 1 Hitaasti     ", " 3 Verkkaisesti ", " 5 Keskivauhtia ",
                       " 7 Nopeasti     ", " 9 Vikkel\x84sti   "},
                      5);
-  m.menuColour = MakeMenu(259, 15, " Valikoiden v\x84ri ",
-                          {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea",
-                           " Tummanharmaa "},
-                          2);
-  m.backgroundColour = MakeMenu(259, 15, " Pohjan v\x84ri ",
-                                {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan",
-                                 "Ruskea", "Tummanharmaa "},
-                                4);
+  m.menuColour = MakeMenu(
+      259, 15, " Valikoiden v\x84ri ",
+      {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea", " Tummanharmaa "}, 2);
+  m.backgroundColour = MakeMenu(
+      259, 15, " Pohjan v\x84ri ",
+      {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea", "Tummanharmaa "}, 4);
   m.help = MakeMenu(325, 15, " Opastus / K\x84sikirja ",
                     {"Ohjelman k\x84ytt\x94", "Konekielen k\x84skyt"}, 2);
   return m;
 }
 
 const char* MenuBarLabel(int a) {
-  static constexpr const char* kLabels[kMenuBarItems] = {
-      "  Editointi ", "  Simulointi", "   Asetukset",
-      "    Opastus ", "   Lopetus  ", " VARPU 2/97+"};
+  static constexpr const char* kLabels[kMenuBarItems] = {"  Editointi ", "  Simulointi",
+                                                         "   Asetukset", "    Opastus ",
+                                                         "   Lopetus  ", " VARPU 2/97+"};
   return kLabels[a];
 }
 

@@ -27,15 +27,15 @@ struct MenuBar {
 
 struct Menus {
   MenuBar bar;
-  PullDownMenu editing;      // "Editointi"
-  PullDownMenu simulation;   // "Käännös/Suoritus"
-  PullDownMenu settings;     // "Asetukset"
+  PullDownMenu editing;     // "Editointi"
+  PullDownMenu simulation;  // "Käännös/Suoritus"
+  PullDownMenu settings;    // "Asetukset"
   PullDownMenu lineByLine;
   PullDownMenu commentary;
   PullDownMenu speed;
   PullDownMenu menuColour;
   PullDownMenu backgroundColour;
-  PullDownMenu help;         // "Opastus / Käsikirja"
+  PullDownMenu help;  // "Opastus / Käsikirja"
 };
 
 // The menus as the program starts with them.

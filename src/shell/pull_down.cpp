@@ -20,8 +20,8 @@ PullDownGeometry MeasurePullDown(const PullDownMenu& menu) {
   return g;
 }
 
-void DrawPullDownItem(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int i,
-                      int fill, int ink) {
+void DrawPullDownItem(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int i, int fill,
+                      int ink) {
   auto& platform = shell.platform;
   auto& screen = platform.screen();
   std::string& text = menu.Item(i);
@@ -61,8 +61,7 @@ void DrawPullDownFrame(Shell& shell, PullDownMenu& menu, const PullDownGeometry&
 }
 
 // Moves the highlight from item `from` to item `to`.
-void MoveHighlight(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int from,
-                   int to) {
+void MoveHighlight(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int from, int to) {
   if (from == to) return;
   const auto& settings = shell.settings();
   DrawPullDownItem(shell, menu, g, from, settings.panelColor, settings.menuColor);

@@ -15,8 +15,8 @@ struct PullDownGeometry {
 
 PullDownGeometry MeasurePullDown(const PullDownMenu& menu);
 
-void DrawPullDownItem(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int i,
-                      int fill, int ink);
+void DrawPullDownItem(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, int i, int fill,
+                      int ink);
 
 // Returns the chosen item, or 0 when cancelled; a choice becomes the remembered item.
 int RunPullDown(Shell& shell, PullDownMenu& menu);

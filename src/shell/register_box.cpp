@@ -30,7 +30,8 @@ void DrawRegisterBox(platform::Platform& platform, const Session& session, int r
 
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   screen.OutTextXY(x + 2, y + 2, RegisterLabel(r));
-  const std::string value = IntToText(session.machine.registers[r]);  // fits the small-string buffer
+  const std::string value =
+      IntToText(session.machine.registers[r]);  // fits the small-string buffer
   screen.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
   screen.OutTextXY(x + 95, y + 18, value);
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);

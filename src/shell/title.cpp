@@ -27,7 +27,8 @@ constexpr std::array<std::string_view, 10> kReminderLines = {
     "kattele ikkunasta, mit\x84 pihalla tapahtuukaa,",
     "anna silmies lev\x84t\x84 hetki toisenki.",
     "Ohjelma oottaa, ei se karkoo mihink\x84\x84n,",
-    "huomenna on taas uus p\x84" "ev\x84ki eiss\x84,",
+    "huomenna on taas uus p\x84"
+    "ev\x84ki eiss\x84,",
     "ja virheetki l\x94ytyy lev\x84nneell\x84 p\x84\x84l.",
     "VARPU-kehitysryhm\x84",
     "    varpu@example.org",

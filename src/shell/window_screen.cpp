@@ -1,8 +1,8 @@
 #include "shell/window_screen.h"
 
+#include "shell/commands.h"
 #include "shell/machine_boxes.h"
 #include "shell/message_box.h"
-#include "shell/commands.h"
 #include "shell/status_line.h"
 #include "shell/symbol_panel.h"
 
@@ -60,7 +60,9 @@ ClockReading WindowScreen::ReadClock() {
   return ClockReading{now.year, now.month, now.day, now.hours, now.minutes, now.seconds};
 }
 
-void WindowScreen::CodeWindowPageDown() { shell_.listing.WindowPageDown(shell_.listing.codeWindow); }
+void WindowScreen::CodeWindowPageDown() {
+  shell_.listing.WindowPageDown(shell_.listing.codeWindow);
+}
 void WindowScreen::CodeWindowPageUp() { shell_.listing.WindowPageUp(shell_.listing.codeWindow); }
 void WindowScreen::CodeWindowKey(unsigned char key) {
   shell_.listing.WindowKey(shell_.listing.codeWindow, key);
@@ -70,7 +72,9 @@ void WindowScreen::DrawStatusLine() { varpu::DrawStatusLine(shell_); }
 void WindowScreen::RedrawSymbols(const SymbolTable& table) {
   varpu::RedrawSymbols(shell_.platform, shell_.settings(), table);
 }
-void WindowScreen::CodeWindowLineDown() { shell_.listing.WindowLineDown(shell_.listing.codeWindow); }
+void WindowScreen::CodeWindowLineDown() {
+  shell_.listing.WindowLineDown(shell_.listing.codeWindow);
+}
 void WindowScreen::SetCodeWindowLimit(int limit) { shell_.listing.codeWindow.limit = limit; }
 void WindowScreen::PlaceDataWindow() { shell_.listing.PlaceDataWindow(); }
 void WindowScreen::ReloadProgram() { LoadProgram(shell_, shell_.session.source.fileName); }

@@ -133,8 +133,8 @@ TEST_F(BatchTest, InputThatRunsOutStopsAfterThatInstructionWithStatusThree) {
 
 TEST_F(BatchTest, BadInputTokenIsNamedAndStopsTheRun) {
   const std::string file = Program(kEchoTwo);
-  const std::vector<std::string> tokens = {"x7", "12abc", "2147483648", "--5", "1.5", "+-5",
-                                           "-", "1" + std::string(70, '0')};
+  const std::vector<std::string> tokens = {
+      "x7", "12abc", "2147483648", "--5", "1.5", "+-5", "-", "1" + std::string(70, '0')};
   for (const std::string& token : tokens) {
     const auto r = RunVarpu({"--run", file}, "5 " + token + " 9\n");
     EXPECT_EQ(r.status, 3) << token;
@@ -144,8 +144,7 @@ TEST_F(BatchTest, BadInputTokenIsNamedAndStopsTheRun) {
 }
 
 TEST_F(BatchTest, StepLimitStopsAnEndlessLoopAfterExactlyThatManySteps) {
-  const auto r = RunVarpu({"--run", Program("SILMU JUMP SILMU\n"), "--max-steps", "25",
-                           "--trace"});
+  const auto r = RunVarpu({"--run", Program("SILMU JUMP SILMU\n"), "--max-steps", "25", "--trace"});
   EXPECT_EQ(r.status, 3);
   int traced = 0;
   for (const auto& line : Lines(r.err)) traced += line.rfind("000\t", 0) == 0;
@@ -184,8 +183,8 @@ TEST_F(BatchTest, ClockOptionFixesTimeAndDate) {
 }
 
 TEST_F(BatchTest, DumpAloneTranslatesAndWritesWithoutRunning) {
-  const std::string file = Program("  LOAD R1, =5\n  STORE R1, X\n  SVC SP, =HALT\nX DC 7\n",
-                                   "prog.asm");
+  const std::string file =
+      Program("  LOAD R1, =5\n  STORE R1, X\n  SVC SP, =HALT\nX DC 7\n", "prog.asm");
   const auto r = RunVarpu({"--dump", file});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.out, "");

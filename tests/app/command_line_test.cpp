@@ -12,9 +12,9 @@ namespace varpu::app {
 namespace {
 
 TEST(CommandLineTest, ChoosesTheModeAndKeepsTheOptions) {
-  const auto batch = ParseCommandLine({"--trace", "--run", "P.ASM", "--input", "5,-3",
-                                       "--max-steps=40", "--dump", "--clock",
-                                       "2024-05-17 13:05:09"});
+  const auto batch =
+      ParseCommandLine({"--trace", "--run", "P.ASM", "--input", "5,-3", "--max-steps=40", "--dump",
+                        "--clock", "2024-05-17 13:05:09"});
   ASSERT_TRUE(batch.commandLine) << batch.error;
   EXPECT_EQ(batch.commandLine->mode, StartMode::Batch);
   EXPECT_EQ(batch.commandLine->programFile, "P.ASM");
@@ -24,8 +24,8 @@ TEST(CommandLineTest, ChoosesTheModeAndKeepsTheOptions) {
   ASSERT_TRUE(batch.commandLine->clock);
   EXPECT_EQ(batch.commandLine->clock->hours, 13);
 
-  const auto headless = ParseCommandLine({"--headless", "--script", "s.txt", "--shots", "out",
-                                          "P.ASM"});
+  const auto headless =
+      ParseCommandLine({"--headless", "--script", "s.txt", "--shots", "out", "P.ASM"});
   ASSERT_TRUE(headless.commandLine) << headless.error;
   EXPECT_EQ(headless.commandLine->mode, StartMode::Headless);
   EXPECT_EQ(headless.commandLine->scriptPath, "s.txt");

@@ -41,11 +41,11 @@ class EditorTest : public ::testing::Test {
 };
 
 TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
-  for (const std::string name : {"with blank.asm", "q'uo\"te.asm", "$(touch pwned);x.asm",
-                                 "-leading.asm"}) {
+  for (const std::string name :
+       {"with blank.asm", "q'uo\"te.asm", "$(touch pwned);x.asm", "-leading.asm"}) {
     dir.Write(name, "  NOP\n  SVC SP, =HALT\n");
-    const auto r = Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump,
-                       name);
+    const auto r =
+        Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump, name);
     ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
     EXPECT_EQ(ReadAll(dir / "editor.log"), "1\n[" + name + "]\n") << name;
     const std::string stem = name.substr(0, name.rfind('.'));
@@ -57,8 +57,8 @@ TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
 TEST_F(EditorTest, CreateStartsTheEditorWithoutArgumentsThenAsksWhichFileToLoad) {
   dir.Write("A.ASM", "  LOAD R1, =3\n  SVC SP, =HALT\n");
   // The dialog lists A.ASM first; Enter loads it.
-  const auto r = Run(std::string("key E\nkey Enter\nwait 10\nkey Enter\nwait 10\n") +
-                     kTranslateAndDump);
+  const auto r =
+      Run(std::string("key E\nkey Enter\nwait 10\nkey Enter\nwait 10\n") + kTranslateAndDump);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(ReadAll(dir / "editor.log"), "0\n");
   EXPECT_NE(ReadAll(dir / "A.DMP").find("LOAD R1, =3"), std::string::npos);

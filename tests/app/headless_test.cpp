@@ -15,8 +15,8 @@ TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
   std::filesystem::create_directory(dir / "kuvat");
   const std::string script = dir.Write("alku.script", "# start-up\nwait 3000\nshot alku.png\n");
   const std::string program = dir.Write("P.ASM", "  SVC SP, =HALT\n");
-  const auto r = RunVarpu({"--headless", "--script", script, "--shots", dir / "kuvat",
-                           "--clock", "2024-05-17 13:05:09", program});
+  const auto r = RunVarpu({"--headless", "--script", script, "--shots", dir / "kuvat", "--clock",
+                           "2024-05-17 13:05:09", program});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "");
   const std::string png = ReadAll(dir / "kuvat/alku.png");
@@ -29,8 +29,8 @@ TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {
   const std::string bad = dir.Write("bad.script", "key\nfly away\n");
   std::filesystem::create_directory(dir / "kansio.script");
   // Neither a directory nor an endless device passes for a script.
-  for (const std::string& script : {dir / "missing.script", bad, dir / "kansio.script",
-                                    std::string("/dev/zero")}) {
+  for (const std::string& script :
+       {dir / "missing.script", bad, dir / "kansio.script", std::string("/dev/zero")}) {
     const auto r = RunVarpu({"--headless", "--script", script});
     EXPECT_EQ(r.status, 1) << script;
     EXPECT_NE(r.err.find("varpu: "), std::string::npos) << r.err;

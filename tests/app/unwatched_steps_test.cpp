@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "app/batch_screen.h"
 #include "assembler/assembler.h"
@@ -79,8 +79,9 @@ TEST(UnwatchedSteps, InputAndExceptionsStopTheRunAsWhenWatched) {
   // Reads two numbers (4 and 5), then a third that is missing.
   const char* reading = "SILMU   IN    R1, =KBD\n        ADD   R2, R1\n        JUMP  SILMU\n";
   // Adds until the word overflows.
-  const char* overflowing = "        LOAD  R1, =1\nSILMU   SHL   R1, =1\n        ADD   R1, R1\n"
-                            "        JUMP  SILMU\n";
+  const char* overflowing =
+      "        LOAD  R1, =1\nSILMU   SHL   R1, =1\n        ADD   R1, R1\n"
+      "        JUMP  SILMU\n";
   for (const char* text : {reading, overflowing}) {
     const Outcome traced = RunBatchProgram(text, 0, true);
     const Outcome quiet = RunBatchProgram(text, 0, false);

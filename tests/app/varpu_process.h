@@ -20,10 +20,10 @@ struct ProcessResult {
 
 struct RunOptions {
   std::string stdinText;
-  std::string cwd;                            // empty: the test's own
-  std::map<std::string, std::string> env;     // added to the environment
-  int timeoutMs = 120'000;                    // killed after this
-  bool outputsOpenToAll = false;              // for a child that runs as another user
+  std::string cwd;                         // empty: the test's own
+  std::map<std::string, std::string> env;  // added to the environment
+  int timeoutMs = 120'000;                 // killed after this
+  bool outputsOpenToAll = false;           // for a child that runs as another user
 };
 
 using TempDir = varpu::testing::TempDir;
@@ -41,8 +41,8 @@ ProcessResult RunCommand(const std::vector<std::string>& argv, const std::string
 class BackgroundProcess {
  public:
   BackgroundProcess(const std::vector<std::string>& argv,
-                    const std::map<std::string, std::string>& env = {},
-                    const std::string& cwd = "", int extraFd = -1);
+                    const std::map<std::string, std::string>& env = {}, const std::string& cwd = "",
+                    int extraFd = -1);
   ~BackgroundProcess();
   BackgroundProcess(const BackgroundProcess&) = delete;
   BackgroundProcess& operator=(const BackgroundProcess&) = delete;

@@ -6,9 +6,9 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -49,8 +49,8 @@ struct Geometry {
 
 std::optional<Geometry> WindowGeometry(const std::map<std::string, std::string>& env,
                                        const std::string& window) {
-  const auto r = RunCommand({"timeout", "10", "xdotool", "getwindowgeometry", "--shell", window},
-                            "", "", env);
+  const auto r =
+      RunCommand({"timeout", "10", "xdotool", "getwindowgeometry", "--shell", window}, "", "", env);
   if (r.status != 0) return std::nullopt;
   std::map<std::string, int> values;
   for (const auto& line : Lines(r.out)) {
@@ -97,8 +97,8 @@ TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
   varpuEnv["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan ? ":" : "") + "detect_leaks=0";
   BackgroundProcess varpu({VARPU_BINARY}, varpuEnv, dir.path());
   ASSERT_TRUE(varpu.started());
-  const auto found = RunCommand({"timeout", "30", "xdotool", "search", "--sync", "--name",
-                                 "VARPU"}, "", "", env);
+  const auto found =
+      RunCommand({"timeout", "30", "xdotool", "search", "--sync", "--name", "VARPU"}, "", "", env);
   ASSERT_EQ(found.status, 0) << "no VARPU window";
   const std::string window = Lines(found.out).at(0);
   const auto geometry = WindowGeometry(env, window);
@@ -111,14 +111,14 @@ TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
   while (!(menuWhite && backgroundCyan) && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const std::string shotPath = dir / "shot.xwd";
-    const auto shot = RunCommand({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"}, "", "",
-                                 env);
+    const auto shot =
+        RunCommand({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"}, "", "", env);
     ASSERT_EQ(shot.status, 0) << shot.err;
     std::string bytes = ReadAll(shotPath);
     const std::size_t size = bytes.size();
     const auto image = XwdImage::Parse(std::move(bytes));
     ASSERT_TRUE(image) << "not a true-colour window dump of " << size << " bytes";
-    menu = ScreenPixel(*image, *geometry, 4, 4);          // the menu bar's first item
+    menu = ScreenPixel(*image, *geometry, 4, 4);           // the menu bar's first item
     background = ScreenPixel(*image, *geometry, 60, 150);  // the listing area, emptied
     menuWhite = Near(menu, 255, 255, 255);
     backgroundCyan = Near(background, 0, 170, 170);

@@ -5,9 +5,19 @@ namespace varpu::app_testing {
 namespace {
 // The header is 25 big-endian 32-bit fields; these are the ones we need.
 enum Field {
-  kHeaderSize = 0, kVersion = 1, kFormat = 2, kWidth = 4, kHeight = 5, kByteOrder = 7,
-  kBitsPerPixel = 11, kBytesPerLine = 12, kRedMask = 14, kGreenMask = 15, kBlueMask = 16,
-  kColourCount = 19, kFieldCount = 25,
+  kHeaderSize = 0,
+  kVersion = 1,
+  kFormat = 2,
+  kWidth = 4,
+  kHeight = 5,
+  kByteOrder = 7,
+  kBitsPerPixel = 11,
+  kBytesPerLine = 12,
+  kRedMask = 14,
+  kGreenMask = 15,
+  kBlueMask = 16,
+  kColourCount = 19,
+  kFieldCount = 25,
 };
 constexpr std::uint32_t kZPixmap = 2;
 constexpr std::size_t kColourEntrySize = 12;
@@ -45,7 +55,8 @@ std::optional<XwdImage> XwdImage::Parse(std::string bytes) {
   // Depth 24 is stored in 3 or 4 bytes a pixel; the line length tells which
   // (an X server may report 24 bits while it pads every pixel to 4 bytes).
   if (image.width_ <= 0 || image.height_ <= 0) return std::nullopt;
-  image.bytesPerPixel_ = image.bytesPerLine_ / static_cast<std::uint32_t>(image.width_) >= 4 ? 4 : 3;
+  image.bytesPerPixel_ =
+      image.bytesPerLine_ / static_cast<std::uint32_t>(image.width_) >= 4 ? 4 : 3;
   if (bits == 32 && image.bytesPerPixel_ != 4) return std::nullopt;
   const std::size_t needed =
       image.dataOffset_ + static_cast<std::size_t>(image.bytesPerLine_) * image.height_;

@@ -8,8 +8,7 @@
 namespace varpu::testing {
 namespace {
 
-const std::string kNotCompleted =
-    "msg 4 15 K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.";
+const std::string kNotCompleted = "msg 4 15 K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.";
 const std::string kStorageOverflow =
     "msg 4 15 Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen";
 const std::string kPhase1 =
@@ -134,8 +133,8 @@ TEST_F(AssembleProgramTest, DsSizesUseTheLowEightBits) {
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(Symbol("A")->value, 2);
   EXPECT_EQ(session.machine.initialSP, 2 + 44 - 1);
-  EXPECT_EQ(Errors(), std::vector<std::string>{
-                          ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: B")});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: B")});
 }
 
 TEST_F(AssembleProgramTest, EquOperandsAreResolvedBetweenThePasses) {
@@ -157,8 +156,8 @@ TEST_F(AssembleProgramTest, AnUndefinedNameFailsInPassTwoWithTheAddressAsLineNum
   Load({"; comment", "X EQU 3", "LOAD R1, =X", "STORE R1, NOWHERE", "SVC SP, =HALT"});
   EXPECT_FALSE(Assemble());
   // Line 3 of the file is address 1.
-  EXPECT_EQ(Errors(), std::vector<std::string>{
-                          ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: NOWHERE")});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: NOWHERE")});
   EXPECT_FALSE(session.source.translated);
   EXPECT_TRUE(session.reloadNeeded);
   EXPECT_EQ(screen.reloads, 0);
@@ -188,9 +187,8 @@ TEST_F(AssembleProgramTest, EscBetweenLinesInterruptsPassOne) {
   Load(Repeat("NOP", 6));
   screen.keyAtPoll = 2;
   EXPECT_FALSE(Assemble());
-  EXPECT_EQ(screen.Only("line"),
-            (std::vector<std::string>{"line 0 lo", "line 0 inv", "line 0 lo", "line 1 inv",
-                                      "line 1 lo"}));
+  EXPECT_EQ(screen.Only("line"), (std::vector<std::string>{"line 0 lo", "line 0 inv", "line 0 lo",
+                                                           "line 1 inv", "line 1 lo"}));
   EXPECT_EQ(Errors(), std::vector<std::string>{kNotCompleted});
   EXPECT_TRUE(session.reloadNeeded);
 }
@@ -215,8 +213,8 @@ TEST_F(AssembleProgramTest, EscClosingAnErrorBoxEndsThePass) {
   Load({"LOAD", "LOAD", "LOAD"});
   screen.answers = {kEsc};
   EXPECT_FALSE(Assemble());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{ErrorBox(0, "Pit\x84isi tulla operandeja."),
-                                                 kNotCompleted}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{ErrorBox(0, "Pit\x84isi tulla operandeja."), kNotCompleted}));
 }
 
 TEST_F(AssembleProgramTest, InCommentaryModeTheWaitAfterEachLineDecides) {
@@ -321,9 +319,9 @@ TEST_F(AssembleProgramTest, AnonymousAreaWithTheTableFullIsDropped) {
   lines.push_back("DS 2");  // no slot left
   Load(lines);
   EXPECT_FALSE(Assemble());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{
-                          ErrorBox(50, "LIIKAA SYMBOLEJA --> SYMBOLITAULU T\x8ETYNN\x8E."),
-                          kNotCompleted}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{
+                ErrorBox(50, "LIIKAA SYMBOLEJA --> SYMBOLITAULU T\x8ETYNN\x8E."), kNotCompleted}));
   EXPECT_EQ(symbols.nextFree, 51);
 }
 

@@ -78,8 +78,8 @@ TEST_F(SymbolTableTest, PredefinedNamesEnterOnFirstUseUnlessTheProgramTookThemFi
   EXPECT_EQ(UseSymbol(use, "WRITE"), 13);
   ASSERT_NE(Symbol("KBD"), nullptr);
   EXPECT_TRUE(Symbol("KBD")->defined);
-  EXPECT_EQ(screen.Only("symbols"), (std::vector<std::string>{"symbols KBD=1",
-                                                               "symbols KBD=1 WRITE=13"}));
+  EXPECT_EQ(screen.Only("symbols"),
+            (std::vector<std::string>{"symbols KBD=1", "symbols KBD=1 WRITE=13"}));
 
   LineContext redefine = Context(1, 3);
   DefineSymbol(redefine, "KBD", 9);
@@ -90,7 +90,8 @@ TEST_F(SymbolTableTest, PredefinedNamesEnterOnFirstUseUnlessTheProgramTookThemFi
   EXPECT_EQ(UseSymbol(label, "HALT"), 42);
 
   const std::vector<std::pair<std::string, MachineWord>> predefined = {
-      {"CRT", 0}, {"KBD", 1}, {"HALT", 11}, {"READ", 12}, {"WRITE", 13}, {"TIME", 14}, {"DATE", 15}};
+      {"CRT", 0},    {"KBD", 1},   {"HALT", 11}, {"READ", 12},
+      {"WRITE", 13}, {"TIME", 14}, {"DATE", 15}};
   for (const auto& [name, value] : predefined) EXPECT_EQ(PredefinedValue(name), value) << name;
   EXPECT_EQ(PredefinedValue("CRTX"), std::nullopt);
 }
@@ -146,11 +147,11 @@ TEST_F(SymbolTableTest, NothingIsShownWithoutCommentary) {
 
 TEST_F(SymbolTableTest, TheWindowIsRedrawnForNewNamesAndDefinitions) {
   LineContext ctx = Context(1, 0);
-  UseSymbol(ctx, "A");      // new: redrawn
-  UseSymbol(ctx, "A");      // known: not redrawn
-  DefineSymbol(ctx, "A", 3);  // defined: redrawn
+  UseSymbol(ctx, "A");                   // new: redrawn
+  UseSymbol(ctx, "A");                   // known: not redrawn
+  DefineSymbol(ctx, "A", 3);             // defined: redrawn
   AddStorageEntry(ctx, "DC", 1, 0, "");  // anonymous: not redrawn
-  EnterDirectiveLabel(ctx, "B");  // new: redrawn
+  EnterDirectiveLabel(ctx, "B");         // new: redrawn
   EXPECT_EQ(screen.Only("symbols"),
             (std::vector<std::string>{"symbols A", "symbols A=3", "symbols A=3 B"}));
 }

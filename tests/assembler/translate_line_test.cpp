@@ -228,11 +228,10 @@ TEST_F(TranslateLineTest, PassTwoReportsUndefinedNamesWithTheAddressAndShowsTheW
   session.source.lines[12] = "LOAD R1, Z(R2) ; go ";
   session.machine.pc = 12;
   EXPECT_TRUE(TranslateLine(session, symbols, screen, 12, 2));
-  EXPECT_EQ(screen.Only("msg"),
-            (std::vector<std::string>{
-                ErrorBox(12, "M\x84\x84rittelem\x84t\x94n tunnus: Z"),
-                NoteBox("LOAD R1, Z(R2) --> 2:1:1:2:0"),
-            }));
+  EXPECT_EQ(screen.Only("msg"), (std::vector<std::string>{
+                                    ErrorBox(12, "M\x84\x84rittelem\x84t\x94n tunnus: Z"),
+                                    NoteBox("LOAD R1, Z(R2) --> 2:1:1:2:0"),
+                                }));
   EXPECT_EQ(session.machine.pc, 13);
 }
 
@@ -308,7 +307,8 @@ TEST_F(TranslateLineTest, AnEquLineWithoutALabelIsRefused) {
 TEST_F(TranslateLineTest, ALabelDefinedTwiceIsReportedAtTheSecondDefinition) {
   EXPECT_FALSE(Translate("L NOP", 0));
   EXPECT_TRUE(Translate("L EQU 4", 1));
-  EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(kLine, "Tunnus on jo m\x84\x84ritelty: L")});
+  EXPECT_EQ(Errors(),
+            std::vector<std::string>{ErrorBox(kLine, "Tunnus on jo m\x84\x84ritelty: L")});
   EXPECT_EQ(Symbol("L")->value, 0);
 }
 

@@ -69,7 +69,8 @@ TEST_F(ConfigurationTest, HelpFileBesideTheProgramThenInShare) {
 class EditorTest : public ::testing::Test {
  protected:
   EditorTest() {
-    editor = dir.Write("editor", "#!/bin/sh\nprintf '%s\\0' \"$#\" \"$@\" > '" + (dir / "args") + "'\n");
+    editor =
+        dir.Write("editor", "#!/bin/sh\nprintf '%s\\0' \"$#\" \"$@\" > '" + (dir / "args") + "'\n");
     ::chmod(editor.c_str(), 0755);
   }
   std::string RecordedArguments() { return ReadAll(dir / "args"); }
@@ -78,8 +79,9 @@ class EditorTest : public ::testing::Test {
 };
 
 TEST_F(EditorTest, FileNameArrivesAsOneUntouchedArgument) {
-  const std::string names[] = {"with blank.asm", "it's \"quoted\".asm", "$(touch hacked)",
-                               "a;b|c&d", "-rf", "*.asm", "\xC3\xA4\xFF.asm"};
+  const std::string names[] = {
+      "with blank.asm", "it's \"quoted\".asm", "$(touch hacked)", "a;b|c&d", "-rf",
+      "*.asm",          "\xC3\xA4\xFF.asm"};
   for (const auto& name : names) {
     ASSERT_EQ(RunEditorProgram(editor, name), 0) << name;
     EXPECT_EQ(RecordedArguments(), std::string("1\0", 2) + name + std::string(1, '\0')) << name;
@@ -99,20 +101,16 @@ TEST_F(EditorTest, FailedStartsGiveTheirCodes) {
     std::string command;
     int code;
   } cases[] = {
-      {dir / "missing", 2},
-      {"<EI EDITORIA>", 2},
-      {"", 2},
-      {plain + "/x", 2},
-      {plain, 5},
-      {dir.path(), 5},
-      {"sh", 2},  // no PATH search
+      {dir / "missing", 2}, {"<EI EDITORIA>", 2}, {"", 2},   {plain + "/x", 2},
+      {plain, 5},           {dir.path(), 5},      {"sh", 2},  // no PATH search
   };
   for (const auto& c : cases) EXPECT_EQ(RunEditorProgram(c.command, "f.asm"), c.code) << c.command;
 }
 
 TEST(EditorErrorCode, MapsErrnoToTheOriginalsCodes) {
-  const std::pair<int, int> cases[] = {{0, 0},      {ENOENT, 2}, {ENOTDIR, 2}, {EACCES, 5}, {EPERM, 5},
-                                       {ENOEXEC, 5}, {ENOMEM, 8}, {E2BIG, 8},   {EIO, 1},   {ELOOP, 1}};
+  const std::pair<int, int> cases[] = {{0, 0},     {ENOENT, 2},  {ENOTDIR, 2}, {EACCES, 5},
+                                       {EPERM, 5}, {ENOEXEC, 5}, {ENOMEM, 8},  {E2BIG, 8},
+                                       {EIO, 1},   {ELOOP, 1}};
   for (const auto& [err, code] : cases) EXPECT_EQ(EditorErrorCode(err), code) << err;
 }
 

@@ -12,8 +12,8 @@
 
 #include <filesystem>
 
-#include "support/temp_dir.h"
 #include "machine/instruction.h"
+#include "support/temp_dir.h"
 
 namespace varpu {
 namespace {
@@ -25,8 +25,10 @@ TEST(DumpName, ReplacesTheExtensionOfTheBaseName) {
   const struct {
     std::string in, out;
   } cases[] = {
-      {"PROG.ASM", "PROG.DMP"},   {"C", "C.DMP"},
-      {"a.b.c", "a.b.DMP"},       {"", ".DMP"},
+      {"PROG.ASM", "PROG.DMP"},
+      {"C", "C.DMP"},
+      {"a.b.c", "a.b.DMP"},
+      {"", ".DMP"},
       {"dir/x.y/prog", "dir/x.y/prog.DMP"},
       {"/home/u/t.asm", "/home/u/t.DMP"},
       {"long name.meri4", "long name.DMP"},
@@ -99,8 +101,8 @@ TEST(WriteDump, FailureChangesNothingAndSaysWhy) {
   for (const auto& c : cases) {
     const auto outcome = WriteDump(c.program, ProgramOfLength(3), SourceStore{});
     EXPECT_FALSE(outcome.written) << c.program;
-    EXPECT_EQ(outcome.error, "K\x84skydumppia ei voitu kirjoittaa tiedostoon " + DumpName(c.program) +
-                                 ": " + c.reason);
+    EXPECT_EQ(outcome.error, "K\x84skydumppia ei voitu kirjoittaa tiedostoon " +
+                                 DumpName(c.program) + ": " + c.reason);
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir / "d.DMP"));
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "full.DMP"));

@@ -57,7 +57,8 @@ class FakeBackend : public platform::Backend {
     if (--m.polls <= 0) steps_.pop_front();
   }
   void Idle() override {}
-  void Delay(int ms, platform::InputState& input, const platform::Screen& screen, bool visible) override {
+  void Delay(int ms, platform::InputState& input, const platform::Screen& screen,
+             bool visible) override {
     now_ += static_cast<std::uint64_t>(ms);
     Poll(input, screen, visible);
   }

@@ -18,7 +18,8 @@ using Names = std::vector<std::string>;
 
 TEST(CollectProgramFiles, TakesRegularVisibleFilesSorted) {
   TempDir dir;
-  for (const char* name : {"B.ASM", "A.TXT", "C", ".hidden", "a.txt", "\xC3\xA4.asm"}) dir.Write(name, "x");
+  for (const char* name : {"B.ASM", "A.TXT", "C", ".hidden", "a.txt", "\xC3\xA4.asm"})
+    dir.Write(name, "x");
   std::filesystem::create_directory(dir / "subdir");
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("B.ASM", (dir / "link").c_str()), 0);
@@ -58,9 +59,9 @@ TEST(ShortDisplayName, ConvertsAndShortensForTheCell) {
       {"PROG.ASM", "PROG.ASM"},
       {"exactly12.ab", "exactly12.ab"},
       {"a_long_program.asm", "a_long_prog~"},
-      {"\xC3\xA4\xC3\xB6.asm", "\x84\x94.asm"},   // UTF-8 name
-      {"\xE2\x82\xAC.asm", "?.asm"},              // no glyph
-      {"bad\xFF.asm", "bad?.asm"},                // not UTF-8
+      {"\xC3\xA4\xC3\xB6.asm", "\x84\x94.asm"},  // UTF-8 name
+      {"\xE2\x82\xAC.asm", "?.asm"},             // no glyph
+      {"bad\xFF.asm", "bad?.asm"},               // not UTF-8
       {"", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(ShortDisplayName(c.raw), c.shown) << c.raw;

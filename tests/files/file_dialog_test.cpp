@@ -10,8 +10,8 @@
 
 #include "files/fake_backend.h"
 #include "files/screen_probe.h"
-#include "support/temp_dir.h"
 #include "machine/word.h"
+#include "support/temp_dir.h"
 
 namespace varpu {
 namespace {
@@ -29,7 +29,8 @@ class FileDialogTest : public ::testing::Test {
   FileDialogTest() : previous_(std::filesystem::current_path()) {}
   ~FileDialogTest() override { std::filesystem::current_path(previous_); }
 
-  std::string Choose(const std::vector<std::string>& files, const std::function<void(FakeBackend&)>& script) {
+  std::string Choose(const std::vector<std::string>& files,
+                     const std::function<void(FakeBackend&)>& script) {
     TempDir dir;
     for (const auto& f : files) dir.Write(f, "");
     std::filesystem::current_path(dir.path());
@@ -85,10 +86,11 @@ TEST_F(FileDialogTest, KeysMoveTheHighlightWithinTheGrid) {
 }
 
 TEST_F(FileDialogTest, LettersActAsArrows) {
-  EXPECT_EQ(Choose(kFive, [](FakeBackend& b) {
-              for (unsigned char k : {'M', 'M', 'K', 'P', 'H', 'M'}) b.Key(k);
-              b.Key(kEnter);
-            }),
+  EXPECT_EQ(Choose(kFive,
+                   [](FakeBackend& b) {
+                     for (unsigned char k : {'M', 'M', 'K', 'P', 'H', 'M'}) b.Key(k);
+                     b.Key(kEnter);
+                   }),
             "C");
 }
 

@@ -6,8 +6,8 @@
 
 #include "files/fake_backend.h"
 #include "files/screen_probe.h"
-#include "support/temp_dir.h"
 #include "machine/word.h"
+#include "support/temp_dir.h"
 
 namespace varpu {
 namespace {
@@ -99,7 +99,8 @@ TEST(HelpPager, MainScreenStaysUntouched) {
   platform.screen().Bar(0, 0, platform::kMaxX, platform::kMaxY);
   backend.Key(kEsc);
   ShowHelpFile(platform, dir.Write("VARPU.TX1", HelpText(30)));
-  EXPECT_EQ(ColoursIn(platform.screen(), 0, 0, 0, platform::kMaxX, platform::kMaxY), std::set<int>{5});
+  EXPECT_EQ(ColoursIn(platform.screen(), 0, 0, 0, platform::kMaxX, platform::kMaxY),
+            std::set<int>{5});
 }
 
 TEST(HelpPager, MissingFileIsNamedUntilAKey) {

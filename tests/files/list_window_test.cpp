@@ -27,8 +27,12 @@ class ListingTest : public ::testing::Test {
     session.machine.initialSP = lastLine;
   }
   // Colours inside screen text row r of the left half, without the bar's edges.
-  Colours RowColours(int r) { return ColoursIn(platform.screen(), 0, 9, 14 * r + 1, 311, 14 * r + 11); }
-  std::vector<int> RowPixels(int r) { return PixelsOf(platform.screen(), 0, 8, 14 * r, 311, 14 * r + 13); }
+  Colours RowColours(int r) {
+    return ColoursIn(platform.screen(), 0, 9, 14 * r + 1, 311, 14 * r + 11);
+  }
+  std::vector<int> RowPixels(int r) {
+    return PixelsOf(platform.screen(), 0, 8, 14 * r, 311, 14 * r + 13);
+  }
 
   FakeBackend backend;
   platform::Platform platform{backend};
@@ -127,12 +131,12 @@ TEST_F(ListingTest, RowsShowDataLinesInYellowAndCodeWindowEmptyBarsBeyondTheProg
   session.settings.dataWindowShown = true;
   listing.LayoutWindows(12);
   const Colours normal{3, 15}, yellow{3, 14}, emptyBar{3};
-  EXPECT_EQ(RowColours(1), normal);     // line 0
-  EXPECT_EQ(RowColours(3), normal);     // line 2, the last code line
-  EXPECT_EQ(RowColours(4), emptyBar);   // line 3 in the code window
-  EXPECT_EQ(RowColours(13), yellow);    // line 3, first row of the data window
-  EXPECT_EQ(RowColours(14), yellow);    // line 4 = initialSP
-  EXPECT_EQ(RowColours(15), normal);    // line 5, the stack
+  EXPECT_EQ(RowColours(1), normal);    // line 0
+  EXPECT_EQ(RowColours(3), normal);    // line 2, the last code line
+  EXPECT_EQ(RowColours(4), emptyBar);  // line 3 in the code window
+  EXPECT_EQ(RowColours(13), yellow);   // line 3, first row of the data window
+  EXPECT_EQ(RowColours(14), yellow);   // line 4 = initialSP
+  EXPECT_EQ(RowColours(15), normal);   // line 5, the stack
   // An inverted line keeps its data text yellow.
   listing.DrawListLine(listing.dataWindow, 3, 15, 3);
   EXPECT_EQ(RowColours(13), (Colours{14, 15}));

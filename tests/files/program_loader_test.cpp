@@ -36,7 +36,8 @@ TEST(ReadProgramText, FillsLinesThenMemoryTexts) {
   const MemoryImage memory = NumberedMemory();
   SourceStore store;
   store.translated = true;
-  const auto outcome = ReadProgramText(dir.Write("p.asm", "load r1, =5\r\n\r\nhalt ; loppu\n"), store, memory);
+  const auto outcome =
+      ReadProgramText(dir.Write("p.asm", "load r1, =5\r\n\r\nhalt ; loppu\n"), store, memory);
   EXPECT_EQ(outcome.status, LoadStatus::Loaded);
   EXPECT_EQ(store.lastLine, 2);
   EXPECT_FALSE(store.translated);

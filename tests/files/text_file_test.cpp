@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <fcntl.h>
+#include <cerrno>
 
 #include "support/temp_dir.h"
 
@@ -31,9 +31,15 @@ TEST(TextFile, SplitsAtEveryLineEndAndStopsAtCtrlZ) {
       {"LF CR is two line ends", "A\n\rB", {"A", "", "B"}},
       {"empty lines count", "\n\r\n\r", {"", "", ""}},
       {"empty file", "", {}},
-      {"Ctrl-Z ends the text", "A\nB\x1a" "C\nD\n", {"A", "B"}},
+      {"Ctrl-Z ends the text",
+       "A\nB\x1a"
+       "C\nD\n",
+       {"A", "B"}},
       {"Ctrl-Z after a line end", "A\r\n\x1a\r\nB", {"A"}},
-      {"Ctrl-Z at the start", "\x1a" "A", {}},
+      {"Ctrl-Z at the start",
+       "\x1a"
+       "A",
+       {}},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -63,11 +69,21 @@ TEST(TextFile, EncodingIsDecidedForTheWholeFile) {
   };
   const Case cases[] = {
       {"UTF-8", "\xC3\xA4\xC3\xB6\xC3\xA5\n\xC3\x84", {"\x84\x94\x86", "\x8E"}, true},
-      {"UTF-8 with BOM", "\xEF\xBB\xBF" "A\xC3\xA4\nB", {"A\x84", "B"}, true},
+      {"UTF-8 with BOM",
+       "\xEF\xBB\xBF"
+       "A\xC3\xA4\nB",
+       {"A\x84", "B"},
+       true},
       {"code page 437", "\x84\x94\n\x8E", {"\x84\x94", "\x8E"}, false},
       {"one bad byte late makes every line code page 437",
-       "\xC3\xA4\nok\n\xFF", {"\xC3\xA4", "ok", "\xFF"}, false},
-      {"UTF-8 without a glyph becomes ?", "\xE2\x82\xAC" "1", {"?1"}, true},
+       "\xC3\xA4\nok\n\xFF",
+       {"\xC3\xA4", "ok", "\xFF"},
+       false},
+      {"UTF-8 without a glyph becomes ?",
+       "\xE2\x82\xAC"
+       "1",
+       {"?1"},
+       true},
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -82,8 +98,9 @@ TEST(TextFile, CutsToMaxLengthCharactersAfterConversion) {
   std::string twoByte, fourByte;
   for (int i = 0; i < 45; ++i) twoByte += "\xC3\xA4";
   for (int i = 0; i < 45; ++i) fourByte += "\xF0\x9F\x98\x80";
-  const auto read = ReadTextFile(dir.Write("t", twoByte + "\n" + fourByte + "\n" +
-                                                    std::string(50, 'a') + "\n" + "end"), 512, 39);
+  const auto read = ReadTextFile(
+      dir.Write("t", twoByte + "\n" + fourByte + "\n" + std::string(50, 'a') + "\n" + "end"), 512,
+      39);
   ASSERT_EQ(read.lines.size(), 4u);
   EXPECT_TRUE(read.utf8);
   EXPECT_EQ(read.lines[0], std::string(39, '\x84'));
@@ -102,7 +119,10 @@ TEST(TextFile, StopsAfterMaxLinesAndTellsWhetherMoreFollowed) {
       {"exactly the limit", "", false},
       {"one line more", "extra\n", true},
       {"an empty line more", "\n", true},
-      {"only Ctrl-Z after", "\x1a" "junk", false},
+      {"only Ctrl-Z after",
+       "\x1a"
+       "junk",
+       false},
   };
   std::string body;
   for (int i = 0; i < 512; ++i) body += "L" + std::to_string(i) + "\r\n";
@@ -149,7 +169,8 @@ TEST(TextFile, RefusesWhatIsNotARegularFile) {
 
 TEST(TextFile, ReadFileBytesTakesAWholeFileUpToItsLimit) {
   TempDir dir;
-  const std::string bytes = "A\r\nB\x1a\x84\n" + std::string(70000, 'z');  // over one chunk, kept as it is
+  const std::string bytes =
+      "A\r\nB\x1a\x84\n" + std::string(70000, 'z');  // over one chunk, kept as it is
   std::string read, reason;
   ASSERT_TRUE(ReadFileBytes(dir.Write("t", bytes), bytes.size(), read, reason)) << reason;
   EXPECT_EQ(read, bytes);

@@ -36,7 +36,7 @@ struct Script {
   // name depends only on the script, for pictures that show the program's directory.
   bool ownBinary = false;
   bool withHelpFiles = true;  // "#! own-binary without help": the copy lacks them
-  std::string config;  // "#! config: LINE": VARPU.CFG with that first line
+  std::string config;         // "#! config: LINE": VARPU.CFG with that first line
   // "#! files: PATH...": the directory holds just these (relative to the source
   // tree; a directory gives its *.ASM files), as the web page's folder does,
   // instead of the usual test files.
@@ -116,14 +116,17 @@ void CopyListedFiles(const std::vector<std::string>& files, const fs::path& dir)
       continue;
     }
     for (const auto& entry : fs::directory_iterator(source)) {
-      if (entry.path().extension() == ".ASM") fs::copy_file(entry.path(), dir / entry.path().filename());
+      if (entry.path().extension() == ".ASM")
+        fs::copy_file(entry.path(), dir / entry.path().filename());
     }
   }
 }
 
 fs::path PrepareWorkDir(const Script& script, const std::string& name) {
-  const fs::path dir = script.ownBinary ? fs::path("/tmp/varpu-golden") / name
-                                        : fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
+  const fs::path dir =
+      script.ownBinary
+          ? fs::path("/tmp/varpu-golden") / name
+          : fs::temp_directory_path() / ("varpu-gui-" + name + "-" + std::to_string(getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "shots");
   if (!script.files.empty()) {
@@ -155,13 +158,15 @@ fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::
   if (script.ownBinary) {
     const fs::path built(binary);
     if (script.withHelpFiles) {
-      for (const char* file : {"VARPU.TX1", "VARPU.TX2"}) fs::copy_file(built.parent_path() / file, dir / file);
+      for (const char* file : {"VARPU.TX1", "VARPU.TX2"})
+        fs::copy_file(built.parent_path() / file, dir / file);
     }
     fs::copy_file(built, dir / "varpu");
     binary = (dir / "varpu").string();
   }
-  std::vector<std::string> args = {"--headless", "--script", scriptPath.string(), "--shots",
-                                   (dir / "shots").string(), "--clock", "2026-05-04 13:05:09"};
+  std::vector<std::string> args = {
+      "--headless", "--script",           scriptPath.string(), "--shots", (dir / "shots").string(),
+      "--clock",    "2026-05-04 13:05:09"};
   args.insert(args.end(), script.args.begin(), script.args.end());
   EXPECT_EQ(RunVarpu(binary, dir, args, 120), 0) << script.name;
   return dir / "shots";
@@ -178,8 +183,9 @@ std::string CompareImages(const PalettedImage& actual, const PalettedImage& gold
   }
   if (differing == 0) return "";
   std::ostringstream out;
-  out << differing << " pixels differ, the first at (" << first % static_cast<std::size_t>(actual.width)
-      << ", " << first / static_cast<std::size_t>(actual.width) << ")";
+  out << differing << " pixels differ, the first at ("
+      << first % static_cast<std::size_t>(actual.width) << ", "
+      << first / static_cast<std::size_t>(actual.width) << ")";
   return out.str();
 }
 
@@ -203,8 +209,11 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
   }
   for (const auto& [written, reviewed] : script.dumps) {
     const fs::path golden = SourceDir() / "tests" / "golden" / "dumps" / reviewed;
-    if (update) fs::copy_file(shots.parent_path() / written, golden, fs::copy_options::overwrite_existing);
-    EXPECT_EQ(varpu::testing::ReadAll(shots.parent_path() / written), varpu::testing::ReadAll(golden)) << written;
+    if (update)
+      fs::copy_file(shots.parent_path() / written, golden, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(varpu::testing::ReadAll(shots.parent_path() / written),
+              varpu::testing::ReadAll(golden))
+        << written;
   }
   for (const auto& [a, b] : script.same) {
     PalettedImage first, second;

@@ -22,7 +22,8 @@ bool ReadPalettedPng(const std::string& path, PalettedImage& image, std::string&
   }
   png_init_io(png, file.get());
   png_read_info(png, info);
-  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE || png_get_bit_depth(png, info) != 8) {
+  if (png_get_color_type(png, info) != PNG_COLOR_TYPE_PALETTE ||
+      png_get_bit_depth(png, info) != 8) {
     png_destroy_read_struct(&png, &info, nullptr);
     error = "not an 8-bit paletted PNG: " + path;
     return false;
@@ -33,10 +34,13 @@ bool ReadPalettedPng(const std::string& path, PalettedImage& image, std::string&
   int count = 0;
   png_get_PLTE(png, info, &colours, &count);
   image.palette.clear();
-  for (int i = 0; i < count; ++i) image.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
-  image.pixels.assign(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
+  for (int i = 0; i < count; ++i)
+    image.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+  image.pixels.assign(
+      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
   std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) rows[static_cast<std::size_t>(y)] = &image.pixels[static_cast<std::size_t>(y * image.width)];
+  for (int y = 0; y < image.height; ++y)
+    rows[static_cast<std::size_t>(y)] = &image.pixels[static_cast<std::size_t>(y * image.width)];
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   png_destroy_read_struct(&png, &info, nullptr);

@@ -11,7 +11,7 @@ namespace varpu::test {
 struct PalettedImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint8_t> pixels;                 // colour numbers
+  std::vector<std::uint8_t> pixels;                  // colour numbers
   std::vector<std::array<std::uint8_t, 3>> palette;  // what they display as
 };
 

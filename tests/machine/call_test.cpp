@@ -38,9 +38,9 @@ TEST_F(CallTest, ExitRemovesTheFrameAndTheParameters) {
   EXPECT_EQ(m.pc, 11);
   EXPECT_EQ(R[6], 98);
   EXPECT_EQ(screen.calls,
-            (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "box 7 hi", "box 7 lo", "box 6 hi", "box 6 lo",
-                   "cell 102 15", "box 6 hi", "box 6 lo", "cell 101 15", "box 6 hi", "box 6 lo",
-                   "cell 100 15", "cell 99 15", "box 6 lo"}));
+            (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "box 7 hi", "box 7 lo", "box 6 hi",
+                   "box 6 lo", "cell 102 15", "box 6 hi", "box 6 lo", "cell 101 15", "box 6 hi",
+                   "box 6 lo", "cell 100 15", "cell 99 15", "box 6 lo"}));
 }
 
 TEST_F(CallTest, ExitReleasesTheLocalAreaAndPausesOnceMoreInCommentaryMode) {
@@ -82,7 +82,11 @@ TEST_F(CallTest, CallAtTheTopPushesTheReturnAddressThenOverflows) {
 // Frame and return cells outside memory stop the return at once; a wild stack
 // pointer refreshes only lines that exist.
 TEST_F(CallTest, ExitWithAFrameOutsideMemoryStopsAtTheBadCell) {
-  struct Case { MachineWord sp, fp, savedFp; const char* address; MachineWord spAfter; };
+  struct Case {
+    MachineWord sp, fp, savedFp;
+    const char* address;
+    MachineWord spAfter;
+  };
   const Case cases[] = {
       {5, 600, 0, "600", 600},
       {2000000000, 0, 9, "-1", -1},  // FP cell 0 is fine, the return address cell is not
@@ -94,7 +98,8 @@ TEST_F(CallTest, ExitWithAFrameOutsideMemoryStopsAtTheBadCell) {
     R[7] = c.fp;
     m.memory[0] = c.savedFp;
     Step(Op(EXIT, 6, 0, 0, 0));
-    EXPECT_EQ(Exceptions(), Calls{ExceptionBox(std::string("Virheellinen muistiosoite: ") + c.address)});
+    EXPECT_EQ(Exceptions(),
+              Calls{ExceptionBox(std::string("Virheellinen muistiosoite: ") + c.address)});
     EXPECT_EQ(R[6], c.spAfter);
     for (const auto& cell : screen.Only("cell")) {
       const int a = std::stoi(cell.substr(5));

@@ -12,10 +12,11 @@ TEST_F(MachineTest, CommentaryPopupReplacesTheFirstPauseAndKeepsItsKey) {
   session.source.lines[0] = "  LOAD R1, =5   ; five";
   screen.answers.push_back(kEsc);
   Step(Op(LOAD, 1, 0, 0, 5));
-  EXPECT_EQ(screen.calls,
-            (Calls{"box 1 hi",
-                   "comment LOAD R1, =5 --> 2:1:0:0:5 | Indeksointi R0. V\x84lit\x94n operandi: arvo 5.",
-                   "box 1 lo"}));
+  EXPECT_EQ(
+      screen.calls,
+      (Calls{"box 1 hi",
+             "comment LOAD R1, =5 --> 2:1:0:0:5 | Indeksointi R0. V\x84lit\x94n operandi: arvo 5.",
+             "box 1 lo"}));
   EXPECT_EQ(session.lastKey, kEsc);
 }
 
@@ -42,7 +43,11 @@ TEST_F(MachineTest, InstructionsWithoutOperandExplainTheAddressPart) {
 }
 
 TEST(InstructionText, SourceWithoutBlanksOrCommentThenTheFields) {
-  struct Case { const char* line; MachineWord word; const char* text; };
+  struct Case {
+    const char* line;
+    MachineWord word;
+    const char* text;
+  };
   const Case cases[] = {
       {"LOAD R1, =5 ; five", Op(Opcode::LOAD, 1, 0, 0, 5), "LOAD R1, =5 --> 2:1:0:0:5"},
       {"   STORE R2, X(R3)    ", Op(Opcode::STORE, 2, 1, 3, -40),

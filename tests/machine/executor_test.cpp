@@ -131,15 +131,19 @@ TEST_F(MachineTest, LoadOperandByEveryAddressingMode) {
 }
 
 TEST_F(MachineTest, FailedOperandFetchEndsTheStepBeforeAnythingIsShown) {
-  struct Case { int mode, addr; MachineWord cell20; const char* address; };
+  struct Case {
+    int mode, addr;
+    MachineWord cell20;
+    const char* address;
+  };
   const Case cases[] = {{1, 600, 0, "600"}, {2, 20, -1, "-1"}, {2, 20, 512, "512"}};
   for (const auto& c : cases) {
     Fresh();
     R[1] = 11;
     m.memory[20] = c.cell20;
     Step(Op(LOAD, 1, c.mode, 0, c.addr));
-    EXPECT_EQ(screen.calls, std::vector<std::string>{
-                                ExceptionBox(std::string("Virheellinen muistiosoite: ") + c.address)});
+    EXPECT_EQ(screen.calls, std::vector<std::string>{ExceptionBox(
+                                std::string("Virheellinen muistiosoite: ") + c.address)});
     EXPECT_EQ(R[1], 11);
     EXPECT_EQ(m.pc, 1);  // the fetch had already advanced it
     EXPECT_TRUE(m.runStopped);
@@ -166,8 +170,9 @@ TEST_F(MachineTest, StoreOutsideMemoryChangesNothing) {
   R[1] = 5;
   session.source.lines[88] = "X DC 0";
   Step(Op(STORE, 1, 0, 0, 600));
-  EXPECT_EQ(screen.calls, (std::vector<std::string>{
-                              "box 1 hi", ExceptionBox("Virheellinen muistiosoite: 600"), "box 1 lo"}));
+  EXPECT_EQ(screen.calls,
+            (std::vector<std::string>{"box 1 hi", ExceptionBox("Virheellinen muistiosoite: 600"),
+                                      "box 1 lo"}));
   EXPECT_TRUE(m.runStopped);
   for (std::size_t a = 1; a < m.memory.size(); ++a) ASSERT_EQ(m.memory[a], 0) << a;
 }
@@ -175,17 +180,22 @@ TEST_F(MachineTest, StoreOutsideMemoryChangesNothing) {
 // For register jumps the three columns are R1 = -1, 0, 1; for flag jumps the flags
 // greater, equal, less alone.
 TEST_F(MachineTest, TheConditionalJumps) {
-  struct JumpCase { Opcode op; bool byFlags; bool taken[3]; };
+  struct JumpCase {
+    Opcode op;
+    bool byFlags;
+    bool taken[3];
+  };
   const JumpCase cases[] = {
-      {JUMP, false, {true, true, true}},    {JNEG, false, {true, false, false}},
-      {JZER, false, {false, true, false}},  {JPOS, false, {false, false, true}},
-      {JNNEG, false, {false, true, true}},  {JNZER, false, {true, false, true}},
-      {JNPOS, false, {true, true, false}},  {JGRE, true, {true, false, false}},
-      {JEQU, true, {false, true, false}},   {JLES, true, {false, false, true}},
-      {JNLES, true, {true, true, false}},   {JNEQU, true, {true, false, true}},
+      {JUMP, false, {true, true, true}},   {JNEG, false, {true, false, false}},
+      {JZER, false, {false, true, false}}, {JPOS, false, {false, false, true}},
+      {JNNEG, false, {false, true, true}}, {JNZER, false, {true, false, true}},
+      {JNPOS, false, {true, true, false}}, {JGRE, true, {true, false, false}},
+      {JEQU, true, {false, true, false}},  {JLES, true, {false, false, true}},
+      {JNLES, true, {true, true, false}},  {JNEQU, true, {true, false, true}},
       {JNGRE, true, {false, true, true}},
   };
-  const CompareFlags flagStates[] = {{true, false, false}, {false, true, false}, {false, false, true}};
+  const CompareFlags flagStates[] = {
+      {true, false, false}, {false, true, false}, {false, false, true}};
   for (const auto& c : cases) {
     for (int k = 0; k < 3; ++k) {
       m.pc = 10;

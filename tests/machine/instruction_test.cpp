@@ -14,7 +14,7 @@ struct CodingCase {
 
 TEST(Instruction, EncodesAndDecodesFields) {
   const CodingCase cases[] = {
-      {2, 1, 0, 0, 5, 2u * 16777216 + 2097152 + 5},   // LOAD R1, =5
+      {2, 1, 0, 0, 5, 2u * 16777216 + 2097152 + 5},  // LOAD R1, =5
       {2, 1, 0, 0, -1, 2u * 16777216 + 2097152 + 0x8001},
       {32, 0, 0, 0, 32767, 32u * 16777216 + 0x7FFF},
       {112, 6, 0, 0, 11, 112u * 16777216 + 6 * 2097152 + 11},
@@ -22,7 +22,8 @@ TEST(Instruction, EncodesAndDecodesFields) {
       {0, 7, 3, 7, -32767, 7u * 2097152 + 3 * 524288 + 7 * 65536 + 0xFFFF},
   };
   for (const auto& c : cases) {
-    const MachineWord word = EncodeInstruction(c.opcode, c.firstReg, c.mode, c.indexReg, c.addrPart);
+    const MachineWord word =
+        EncodeInstruction(c.opcode, c.firstReg, c.mode, c.indexReg, c.addrPart);
     EXPECT_EQ(static_cast<std::uint32_t>(word), c.word) << c.opcode << " " << c.addrPart;
     const InstructionFields f = DecodeInstruction(word);
     EXPECT_EQ(f.opcode, c.opcode);

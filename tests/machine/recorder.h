@@ -18,8 +18,8 @@ namespace varpu::testing {
 
 class Recorder : public RecordingScreen<MachineScreen> {
  public:
-  std::deque<unsigned char> typed;     // waiting in the keyboard buffer for the run loop's poll
-  std::deque<NumberEntry> numbers;     // what the number-entry box returns (default 0, Enter)
+  std::deque<unsigned char> typed;  // waiting in the keyboard buffer for the run loop's poll
+  std::deque<NumberEntry> numbers;  // what the number-entry box returns (default 0, Enter)
   bool rightButtonHeld = false;
   bool commentWanted = true;
   bool showsSteps = true;

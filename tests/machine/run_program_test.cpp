@@ -78,25 +78,71 @@ TEST_F(RunTest, ClosingMessageOnlyAfterEsc) {
   struct Case {
     const char* name;
     std::initializer_list<MachineWord> program;
-    unsigned char answer;     // closes the exception box
-    unsigned char entryKey;   // ends a number entry
-    unsigned char typed;      // waiting for the key poll (0: none)
+    unsigned char answer;    // closes the exception box
+    unsigned char entryKey;  // ends a number entry
+    unsigned char typed;     // waiting for the key poll (0: none)
     bool rightButton;
-    bool lineByLine;          // its wait after the instruction answers Enter
+    bool lineByLine;  // its wait after the instruction answers Enter
     int steps;
     bool closing;
   };
   const Case cases[] = {
-      {"exception closed with Enter", {Op(DIV, 1, 0, 0, 0)}, kEnter, kEnter, 0, false, false, 1, false},
+      {"exception closed with Enter",
+       {Op(DIV, 1, 0, 0, 0)},
+       kEnter,
+       kEnter,
+       0,
+       false,
+       false,
+       1,
+       false},
       {"exception closed with Esc", {Op(DIV, 1, 0, 0, 0)}, kEsc, kEnter, 0, false, false, 1, true},
-      {"Esc ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEsc, 0, false, false, 1, true},
-      {"Esc typed during the run", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, kEsc, false, false, 1, true},
+      {"Esc ends a number entry",
+       {Op(IN, 1, 0, 0, 1), kHalt},
+       kEnter,
+       kEsc,
+       0,
+       false,
+       false,
+       1,
+       true},
+      {"Esc typed during the run",
+       {Op(JUMP, 0, 0, 0, 0)},
+       kEnter,
+       kEnter,
+       kEsc,
+       false,
+       false,
+       1,
+       true},
       {"right button held", {Op(JUMP, 0, 0, 0, 0)}, kEnter, kEnter, 0, true, false, 1, true},
-      {"Enter ends a number entry", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEnter, 0, false, false, 2, false},
-      {"line-by-line wait replaces the entry's Esc", {Op(IN, 1, 0, 0, 1), kHalt}, kEnter, kEsc, 0,
-       false, true, 2, false},
-      {"exception closed with Esc, then Enter in line-by-line", {Op(DIV, 1, 0, 0, 0)}, kEsc, kEnter, 0,
-       false, true, 1, false},
+      {"Enter ends a number entry",
+       {Op(IN, 1, 0, 0, 1), kHalt},
+       kEnter,
+       kEnter,
+       0,
+       false,
+       false,
+       2,
+       false},
+      {"line-by-line wait replaces the entry's Esc",
+       {Op(IN, 1, 0, 0, 1), kHalt},
+       kEnter,
+       kEsc,
+       0,
+       false,
+       true,
+       2,
+       false},
+      {"exception closed with Esc, then Enter in line-by-line",
+       {Op(DIV, 1, 0, 0, 0)},
+       kEsc,
+       kEnter,
+       0,
+       false,
+       true,
+       1,
+       false},
   };
   for (const auto& c : cases) {
     Fresh();
@@ -143,7 +189,8 @@ TEST_F(RunTest, LineByLineScrollKeysWaitAgainOtherKeysContinue) {
   screen.answers = {'P', '+', kEnter, 0, kEnter};
   Run();
   EXPECT_EQ(screen.steps, 3);
-  EXPECT_EQ(screen.Only("scroll"), (Calls{"scroll 80", "scroll 43", "scroll 13", "scroll 0", "scroll 13"}));
+  EXPECT_EQ(screen.Only("scroll"),
+            (Calls{"scroll 80", "scroll 43", "scroll 13", "scroll 0", "scroll 13"}));
 }
 
 TEST_F(RunTest, CodeWindowFollowsTheExecutingLine) {
@@ -180,8 +227,8 @@ TEST_F(RunTest, ScreenWithoutStepDisplayGetsTheSameRunWithoutDrawing) {
     screen.showsSteps = shows;
     session.settings.speed = 0;
     // PUSH SP,=3; CALL SP,5; OUT R1; SVC SP,=HALT; -; sub: LOAD R1,=9; EXIT SP,1
-    Program({Op(PUSH, 6, 0, 0, 3), Op(CALL, 6, 0, 0, 5), Op(OUT, 1), kHalt, 0,
-             Op(LOAD, 1, 0, 0, 9), Op(EXIT, 6, 0, 0, 1)});
+    Program({Op(PUSH, 6, 0, 0, 3), Op(CALL, 6, 0, 0, 5), Op(OUT, 1), kHalt, 0, Op(LOAD, 1, 0, 0, 9),
+             Op(EXIT, 6, 0, 0, 1)});
     Run();
     return m.memory;
   };

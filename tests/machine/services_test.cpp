@@ -110,7 +110,11 @@ TEST_F(ServiceTest, TimeAndDateFillTheCellsPushedFirstToLast) {
 // Parameter cells and targets outside memory raise the address exception and
 // nothing is written.
 TEST_F(ServiceTest, ServiceAddressesOutsideMemory) {
-  struct Case { MachineWord service; std::initializer_list<MachineWord> parameters; const char* address; };
+  struct Case {
+    MachineWord service;
+    std::initializer_list<MachineWord> parameters;
+    const char* address;
+  };
   const Case cases[] = {
       {12, {900}, "900"},
       {14, {300, -3, 302}, "-3"},
@@ -119,7 +123,8 @@ TEST_F(ServiceTest, ServiceAddressesOutsideMemory) {
   for (const auto& c : cases) {
     Fresh();
     Svc(c.service, c.parameters);
-    EXPECT_EQ(Exceptions(), Calls{ExceptionBox(std::string("Virheellinen muistiosoite: ") + c.address)});
+    EXPECT_EQ(Exceptions(),
+              Calls{ExceptionBox(std::string("Virheellinen muistiosoite: ") + c.address)});
     EXPECT_EQ(m.memory[300] + m.memory[301] + m.memory[302], 0);
     EXPECT_EQ(R[7], 102 + static_cast<MachineWord>(c.parameters.size()));  // the frame stays
   }

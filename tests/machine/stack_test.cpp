@@ -21,7 +21,8 @@ TEST_F(MachineTest, PushAtTheTopOverflowsWithoutWriting) {
   Step(Op(PUSH, 6, 0, 0, 42));
   EXPECT_EQ(R[6], 512);
   EXPECT_EQ(m.memory[511], 3);
-  EXPECT_EQ(screen.calls, (Calls{"box 6 hi", "box 6 hi", ExceptionBox("Pinon ylivuoto"), "box 6 lo"}));
+  EXPECT_EQ(screen.calls,
+            (Calls{"box 6 hi", "box 6 hi", ExceptionBox("Pinon ylivuoto"), "box 6 lo"}));
 }
 
 TEST_F(MachineTest, PushWithANegativePointerIsAnAddressError) {
@@ -101,9 +102,17 @@ TEST_F(MachineTest, PoprStopsAtThePointerLeavingMemory) {
 // At speed 0 every highlight pauses once: in the box with commentary off, in
 // StepPause with commentary on.
 TEST_F(MachineTest, PushrPausesFourteenTimesPlusTheFirstHighlight) {
-  struct Case { bool commentary; int speed; int pauses; int ms; };
-  const Case cases[] = {{false, 0, 15, 1800}, {true, 0, 14, 1800}, {false, 8, 15, 200},
-                        {false, 9, 0, 0}, {true, 9, 0, 0}};
+  struct Case {
+    bool commentary;
+    int speed;
+    int pauses;
+    int ms;
+  };
+  const Case cases[] = {{false, 0, 15, 1800},
+                        {true, 0, 14, 1800},
+                        {false, 8, 15, 200},
+                        {false, 9, 0, 0},
+                        {true, 9, 0, 0}};
   for (const auto& c : cases) {
     Fresh();
     session.settings.commentary = c.commentary;

@@ -39,7 +39,8 @@ TEST(FrameImage, ThePointerIsDrawnWithItsTipAtThePointAndCutAtTheEdges) {
   Screen screen;
   auto pixels = Render(screen, PixelLayout::Argb);
   const auto blank = pixels;
-  DrawPointerArrow(kMaxX, kMaxY, PixelLayout::Argb, pixels.data(), kScreenWidth);  // only the tip fits
+  DrawPointerArrow(kMaxX, kMaxY, PixelLayout::Argb, pixels.data(),
+                   kScreenWidth);  // only the tip fits
   std::size_t changed = 0;
   for (std::size_t i = 0; i < pixels.size(); ++i) changed += pixels[i] != blank[i];
   EXPECT_EQ(changed, 0u);  // the tip is black on black

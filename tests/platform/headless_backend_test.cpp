@@ -56,13 +56,16 @@ bool ReadPngFrom(std::FILE* file, Png& out) {
   }
   png_init_io(png, file);
   png_read_info(png, info);
-  png_get_IHDR(png, info, &out.width, &out.height, &out.bitDepth, &out.colourType, nullptr, nullptr, nullptr);
+  png_get_IHDR(png, info, &out.width, &out.height, &out.bitDepth, &out.colourType, nullptr, nullptr,
+               nullptr);
   png_colorp colours = nullptr;
   int count = 0;
   png_get_PLTE(png, info, &colours, &count);
-  for (int i = 0; i < count; ++i) out.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
+  for (int i = 0; i < count; ++i)
+    out.palette.push_back({colours[i].red, colours[i].green, colours[i].blue});
   out.pixels.resize(static_cast<std::size_t>(out.width) * out.height);
-  for (png_uint_32 y = 0; y < out.height; ++y) png_read_row(png, &out.pixels[y * out.width], nullptr);
+  for (png_uint_32 y = 0; y < out.height; ++y)
+    png_read_row(png, &out.pixels[y * out.width], nullptr);
   png_destroy_read_struct(&png, &info, nullptr);
   return true;
 }
@@ -160,7 +163,8 @@ TEST_F(HeadlessTest, BadScriptOrShotDirectoryIsReported) {
   EXPECT_NE(error.find("missing.script"), std::string::npos);
 
   std::ofstream(dir / "s.script") << "shot a.png\n";
-  auto backend = OpenHeadlessBackend({(dir / "s.script").string(), (dir / "no-such-dir").string()}, error);
+  auto backend =
+      OpenHeadlessBackend({(dir / "s.script").string(), (dir / "no-such-dir").string()}, error);
   ASSERT_TRUE(backend);
   Platform platform(*backend);
   EXPECT_THROW(platform.KeyPressed(), std::runtime_error);

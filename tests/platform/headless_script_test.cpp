@@ -28,7 +28,8 @@ TEST(HeadlessScript, GoodLines) {
       {"key F10", Kind::Keys, std::string("\0\x44", 2)},
       {"key L   # quit", Kind::Keys, "L"},
       {"type 12 -3", Kind::Keys, "12 -3"},
-      {"type  K\xC3\xA4\xC3\xA4nn\xC3\xA4 # not a comment", Kind::Keys, " K\x84\x84nn\x84 # not a comment"},
+      {"type  K\xC3\xA4\xC3\xA4nn\xC3\xA4 # not a comment", Kind::Keys,
+       " K\x84\x84nn\x84 # not a comment"},
       {"   wait 250", Kind::Wait, ""},
       {"mouse 639 349", Kind::Mouse, ""},
       {"click 10 20", Kind::Click, ""},
@@ -50,7 +51,9 @@ TEST(HeadlessScript, GoodLines) {
 TEST(HeadlessScript, FieldsCommentsAndLineNumbers) {
   std::vector<ScriptAction> actions;
   std::string error;
-  ASSERT_TRUE(ParseScript("# a comment\n\n  \nclick 5 6 right\nwait 40\nshot a.png\n", actions, error)) << error;
+  ASSERT_TRUE(
+      ParseScript("# a comment\n\n  \nclick 5 6 right\nwait 40\nshot a.png\n", actions, error))
+      << error;
   ASSERT_EQ(actions.size(), 3u);
   EXPECT_EQ(actions[0].line, 4);
   EXPECT_EQ(actions[0].x, 5);
@@ -62,17 +65,41 @@ TEST(HeadlessScript, FieldsCommentsAndLineNumbers) {
 
 TEST(HeadlessScript, BadLinesNameTheirNumber) {
   const char* bad[] = {
-      "jump 1",          "key",           "key Enterr",      "key ab",        "key \xE2\x82\xAC",
-      "key \xC3",        "type",          "type ",           "type \xFF",     "mouse 1",
-      "mouse 640 0",     "mouse 0 350",   "mouse -1 0",      "mouse x y",     "click 1 2 middle",
-      "click 1 2 3 4",   "down",          "down middle",     "up left right", "wait",
-      "wait -5",         "wait 1.5",      "shot",            "shot a.gif",    "shot ../a.png",
-      "shot dir/a.png",  "shot .png",     "shot a.png b.png", "\v\vtype",
+      "jump 1",
+      "key",
+      "key Enterr",
+      "key ab",
+      "key \xE2\x82\xAC",
+      "key \xC3",
+      "type",
+      "type ",
+      "type \xFF",
+      "mouse 1",
+      "mouse 640 0",
+      "mouse 0 350",
+      "mouse -1 0",
+      "mouse x y",
+      "click 1 2 middle",
+      "click 1 2 3 4",
+      "down",
+      "down middle",
+      "up left right",
+      "wait",
+      "wait -5",
+      "wait 1.5",
+      "shot",
+      "shot a.gif",
+      "shot ../a.png",
+      "shot dir/a.png",
+      "shot .png",
+      "shot a.png b.png",
+      "\v\vtype",
   };
   for (const char* line : bad) {
     std::vector<ScriptAction> actions;
     std::string error;
-    EXPECT_FALSE(ParseScript(std::string("key A\n# fine\n") + line + "\nkey B\n", actions, error)) << line;
+    EXPECT_FALSE(ParseScript(std::string("key A\n# fine\n") + line + "\nkey B\n", actions, error))
+        << line;
     EXPECT_EQ(error.rfind("script line 3: ", 0), 0u) << line << " -> " << error;
     EXPECT_TRUE(actions.empty()) << line;
   }

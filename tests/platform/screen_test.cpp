@@ -112,7 +112,8 @@ TEST(Screen, XorLineTwiceLeavesThePixelsUnchanged) {
   Screen s;
   s.SetFillColor(3);
   s.Bar(0, 100, 320, 200);
-  const std::vector<std::uint8_t> before(s.PagePixels(0), s.PagePixels(0) + kScreenWidth * kScreenHeight);
+  const std::vector<std::uint8_t> before(s.PagePixels(0),
+                                         s.PagePixels(0) + kScreenWidth * kScreenHeight);
   s.SetWriteMode(WriteMode::Xor);
   s.SetColor(15);
   for (int thickness : {1, 3}) {
@@ -194,7 +195,8 @@ TEST(Screen, OutTextAdvancesOnlyWhenLeftJustified) {
   s.SetColor(14);
   s.OutText("\x18 ");
   EXPECT_EQ(s.GetX(), 464);
-  s.OutText("\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
+  s.OutText(
+      "\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB\xDB");
   EXPECT_EQ(s.GetX(), 640);
   EXPECT_EQ(At(s, 639, 339), 14);
   s.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Top);

@@ -31,20 +31,24 @@ TEST(SdlKeys, KeysWithoutCharactersGiveZeroAndTheScanCode) {
       {SDLK_F1, KMOD_NONE, std::string("\0\x3B", 2)},
       {SDLK_F10, KMOD_NONE, std::string("\0\x44", 2)},
       {SDLK_F11, KMOD_NONE, none},
-      {SDLK_a, KMOD_NONE, none},              // comes as text input
-      {SDLK_SPACE, KMOD_NONE, none},          // comes as text input
+      {SDLK_a, KMOD_NONE, none},      // comes as text input
+      {SDLK_SPACE, KMOD_NONE, none},  // comes as text input
       {SDLK_KP_8, KMOD_NONE, std::string("\0\x48", 2)},
-      {SDLK_KP_8, KMOD_NUM, none},            // a digit, as text input
+      {SDLK_KP_8, KMOD_NUM, none},  // a digit, as text input
       {SDLK_KP_PERIOD, KMOD_NONE, std::string("\0\x53", 2)},
   };
-  for (const auto& c : cases) EXPECT_EQ(KeyDownBytes(c.sym, c.mod), c.bytes) << SDL_GetKeyName(c.sym);
+  for (const auto& c : cases)
+    EXPECT_EQ(KeyDownBytes(c.sym, c.mod), c.bytes) << SDL_GetKeyName(c.sym);
 }
 
 TEST(SdlKeys, TypedTextBecomesCodePage437) {
-  EXPECT_EQ(TextInputBytes("a\xC3\xA4\xC3\xB6\xC3\xA5\xC3\x84\xC3\x96\xC3\x85"), "a\x84\x94\x86\x8E\x99\x8F");
+  EXPECT_EQ(TextInputBytes("a\xC3\xA4\xC3\xB6\xC3\xA5\xC3\x84\xC3\x96\xC3\x85"),
+            "a\x84\x94\x86\x8E\x99\x8F");
   EXPECT_EQ(TextInputBytes("?"), "?");
-  EXPECT_EQ(TextInputBytes("5\xE2\x82\xAC" "6"), "56");  // the euro sign has no byte: dropped
-  EXPECT_EQ(TextInputBytes("\xC3"), "");                  // cut
+  EXPECT_EQ(TextInputBytes("5\xE2\x82\xAC"
+                           "6"),
+            "56");                        // the euro sign has no byte: dropped
+  EXPECT_EQ(TextInputBytes("\xC3"), "");  // cut
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(WebKeys, KeysGiveCharactersOrZeroAndTheScanCode) {
       {"\xE2\x82\xAC", none},  // the euro sign has no byte
       {"ab", none},
       {"", none},
-      {"\xC3", none},          // not UTF-8
+      {"\xC3", none},  // not UTF-8
   };
   for (const auto& c : cases) EXPECT_EQ(WebKeyBytes(c.key), c.bytes) << c.key;
 }

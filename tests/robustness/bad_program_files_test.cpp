@@ -41,7 +41,9 @@ struct BadFile {
   std::function<std::string(const Scratch&)> make;
 };
 
-std::string WriteFile(const Scratch& dir, const std::string& bytes) { return dir.Write("OHJELMA.ASM", bytes); }
+std::string WriteFile(const Scratch& dir, const std::string& bytes) {
+  return dir.Write("OHJELMA.ASM", bytes);
+}
 
 std::string Binary() {
   std::string bytes;
@@ -52,14 +54,20 @@ std::string Binary() {
 const BadFile kCases[] = {
     {"binary", Expect::NoCrash, [](const Scratch& d) { return WriteFile(d, Binary()); }},
     {"nul_bytes", Expect::NoCrash,
-     [](const Scratch& d) { return WriteFile(d, std::string("  LOAD\0 R1, =5\n\0\0\0\n", 19) + Joined("\n")); }},
+     [](const Scratch& d) {
+       return WriteFile(d, std::string("  LOAD\0 R1, =5\n\0\0\0\n", 19) + Joined("\n"));
+     }},
     {"lf_only", Expect::PrintsFive, [](const Scratch& d) { return WriteFile(d, Joined("\n")); }},
     {"cr_only", Expect::PrintsFive, [](const Scratch& d) { return WriteFile(d, Joined("\r")); }},
     {"cr_lf", Expect::PrintsFive, [](const Scratch& d) { return WriteFile(d, Joined("\r\n")); }},
     {"mixed_ends", Expect::PrintsFive,
-     [](const Scratch& d) { return WriteFile(d, kProgram[0] + "\r" + kProgram[1] + "\n" + kProgram[2] + "\r\n"); }},
-    {"no_final_end", Expect::PrintsFive, [](const Scratch& d) { return WriteFile(d, Joined("\n", false)); }},
-    {"utf8_bom", Expect::PrintsFive, [](const Scratch& d) { return WriteFile(d, "\xEF\xBB\xBF" + Joined("\n")); }},
+     [](const Scratch& d) {
+       return WriteFile(d, kProgram[0] + "\r" + kProgram[1] + "\n" + kProgram[2] + "\r\n");
+     }},
+    {"no_final_end", Expect::PrintsFive,
+     [](const Scratch& d) { return WriteFile(d, Joined("\n", false)); }},
+    {"utf8_bom", Expect::PrintsFive,
+     [](const Scratch& d) { return WriteFile(d, "\xEF\xBB\xBF" + Joined("\n")); }},
     {"utf8_overlong", Expect::PrintsFive,
      [](const Scratch& d) { return WriteFile(d, "; \xC0\xAF overlong\n" + Joined("\n")); }},
     {"utf8_lone_continuation", Expect::PrintsFive,
@@ -72,11 +80,19 @@ const BadFile kCases[] = {
      [](const Scratch& d) { return WriteFile(d, Joined("\n") + "\x1A" + Binary()); }},
     {"empty", Expect::NoCrash, [](const Scratch& d) { return WriteFile(d, ""); }},
     {"one_megabyte_line", Expect::Halts,
-     [](const Scratch& d) { return WriteFile(d, "  SVC SP, =HALT ;" + std::string(1 << 20, 'x')); }},
+     [](const Scratch& d) {
+       return WriteFile(d, "  SVC SP, =HALT ;" + std::string(1 << 20, 'x'));
+     }},
     {"directory", Expect::Refused,
-     [](const Scratch& d) { ::mkdir((d / "HAKEMISTO.ASM").c_str(), 0755); return d / "HAKEMISTO.ASM"; }},
+     [](const Scratch& d) {
+       ::mkdir((d / "HAKEMISTO.ASM").c_str(), 0755);
+       return d / "HAKEMISTO.ASM";
+     }},
     {"fifo", Expect::Refused,
-     [](const Scratch& d) { ::mkfifo((d / "PUTKI.ASM").c_str(), 0644); return d / "PUTKI.ASM"; }},
+     [](const Scratch& d) {
+       ::mkfifo((d / "PUTKI.ASM").c_str(), 0644);
+       return d / "PUTKI.ASM";
+     }},
     {"symlink_loop", Expect::Refused,
      [](const Scratch& d) {
        ::symlink("B.ASM", (d / "A.ASM").c_str());
@@ -152,10 +168,10 @@ TEST_P(BadProgramFile, BatchDump) {
 // answering whatever boxes come, and ends the program by running out.
 TEST_P(BadProgramFile, WindowLoading) {
   const std::string file = GetParam().make(dir);
-  const std::string script = dir.Write(
-      "load.script",
-      "wait 10\nshot loaded.png\nkey Enter\nkey S\nkey Enter\nwait 10\nkey Enter\nkey S\nkey Enter\n"
-      "wait 10\nkey Enter\nkey Enter\nshot after.png\n");
+  const std::string script = dir.Write("load.script",
+                                       "wait 10\nshot loaded.png\nkey Enter\nkey S\nkey "
+                                       "Enter\nwait 10\nkey Enter\nkey S\nkey Enter\n"
+                                       "wait 10\nkey Enter\nkey Enter\nshot after.png\n");
   const ChildResult r =
       RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), file}, options);
   ExpectOrderlyEnd(r);
@@ -177,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadProgramFile, ::testing::ValuesIn(kCases),
 // A file nobody but its owner may read, read as another user (the tests run as root,
 // who may read anything).
 TEST(UnreadableProgramFile, RefusedInBatchAndInTheWindow) {
-  if (!CanRunAsNobody()) GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the build out of its reach)";
+  if (!CanRunAsNobody())
+    GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the build "
+                    "out of its reach)";
   Scratch dir;
   dir.OpenToAll();
   const std::string file = dir.Write("SALAINEN.ASM", Joined("\n"));
@@ -189,7 +207,8 @@ TEST(UnreadableProgramFile, RefusedInBatchAndInTheWindow) {
   const ChildResult dump = RunVarpuChild({"--dump", file}, options);
   EXPECT_EQ(dump.status, 66) << dump.err;
 
-  const std::string script = dir.Write("load.script", "wait 10\nkey Enter\nkey S\nkey Enter\nwait 10\n");
+  const std::string script =
+      dir.Write("load.script", "wait 10\nkey Enter\nkey S\nkey Enter\nwait 10\n");
   ::chmod(script.c_str(), 0644);
   const ChildResult window = RunVarpuChild({"--headless", "--script", script, file}, options);
   EXPECT_EQ(window.status, 0) << window.err;
@@ -208,7 +227,8 @@ TEST(HugeProgramFile, OnlyTheFirstLinesAreReadWithSmallMemory) {
   Scratch dir;
   const std::string small = dir.Write("PIENI.ASM", Joined("\n"));
   std::string huge = Joined("\n");
-  const std::string filler = "; t\x84m\x84 rivi on vain kommenttia, eik\x84 sit\x84 lueta koskaan\n";
+  const std::string filler =
+      "; t\x84m\x84 rivi on vain kommenttia, eik\x84 sit\x84 lueta koskaan\n";
   huge.reserve(100u << 20);
   while (huge.size() < (100u << 20)) huge += filler;
   const std::string file = dir.Write("VALTAVA.ASM", huge);
@@ -223,10 +243,12 @@ TEST(HugeProgramFile, OnlyTheFirstLinesAreReadWithSmallMemory) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "5\n");
   EXPECT_NE(r.err.find("Liian iso ohjelma"), std::string::npos) << r.err;
-  std::printf("peak memory: %ld kB for a small file, %ld kB for 100 MB\n", baseline.peakRssKb, r.peakRssKb);
+  std::printf("peak memory: %ld kB for a small file, %ld kB for 100 MB\n", baseline.peakRssKb,
+              r.peakRssKb);
   EXPECT_LT(r.peakRssKb, baseline.peakRssKb + 16 * 1024);
 
-  const std::string script = dir.Write("load.script", "wait 10\nkey Enter\nkey S\nkey Enter\nwait 10\n");
+  const std::string script =
+      dir.Write("load.script", "wait 10\nkey Enter\nkey S\nkey Enter\nwait 10\n");
   const ChildResult window = RunVarpuChild({"--headless", "--script", script, file}, options);
   EXPECT_FALSE(window.timedOut);
   EXPECT_EQ(window.status, 0) << window.err;

@@ -9,8 +9,11 @@ ChildResult RunChild(const std::vector<std::string>& command, const ChildOptions
   if (options.asNobody)
     argv = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", "--"};
   argv.insert(argv.end(), command.begin(), command.end());
-  return app_testing::RunProcess(argv, {.stdinText = options.stdinText, .cwd = options.cwd, .env = {},
-                                        .timeoutMs = options.timeoutMs, .outputsOpenToAll = options.asNobody});
+  return app_testing::RunProcess(argv, {.stdinText = options.stdinText,
+                                        .cwd = options.cwd,
+                                        .env = {},
+                                        .timeoutMs = options.timeoutMs,
+                                        .outputsOpenToAll = options.asNobody});
 }
 
 ChildResult RunVarpuChild(const std::vector<std::string>& args, const ChildOptions& options) {
@@ -24,7 +27,8 @@ bool CanRunAsNobody() {
   // under a private home directory would keep it out).
   static const bool usable = [] {
     bool found = false;
-    for (const char* path : {"/usr/bin/setpriv", "/bin/setpriv", "/usr/sbin/setpriv", "/sbin/setpriv"})
+    for (const char* path :
+         {"/usr/bin/setpriv", "/bin/setpriv", "/usr/sbin/setpriv", "/sbin/setpriv"})
       found = found || ::access(path, X_OK) == 0;
     if (!found) return false;
     const ChildOptions options{.stdinText = {}, .cwd = "/", .timeoutMs = 60'000, .asNobody = true};
@@ -34,7 +38,8 @@ bool CanRunAsNobody() {
 }
 
 bool HasSanitizerReport(const std::string& err) {
-  return err.find("Sanitizer") != std::string::npos || err.find("runtime error") != std::string::npos ||
+  return err.find("Sanitizer") != std::string::npos ||
+         err.find("runtime error") != std::string::npos ||
          err.find("Assertion") != std::string::npos;
 }
 

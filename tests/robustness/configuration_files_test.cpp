@@ -22,13 +22,19 @@ struct BadConfiguration {
 };
 
 const BadConfiguration kCases[] = {
-    {"fifo", [](const Scratch& d) { ::mkfifo((d / "VARPU.CFG").c_str(), 0644); }, "/usr/bin/fallback"},
-    {"dev_zero", [](const Scratch& d) { ::symlink("/dev/zero", (d / "VARPU.CFG").c_str()); }, "/usr/bin/fallback"},
-    {"directory", [](const Scratch& d) { ::mkdir((d / "VARPU.CFG").c_str(), 0755); }, "/usr/bin/fallback"},
-    {"symlink_loop", [](const Scratch& d) { ::symlink("VARPU.CFG", (d / "VARPU.CFG").c_str()); }, "/usr/bin/fallback"},
-    {"megabyte_line", [](const Scratch& d) { d.Write("VARPU.CFG", "/" + std::string(1 << 20, 'e')); },
+    {"fifo", [](const Scratch& d) { ::mkfifo((d / "VARPU.CFG").c_str(), 0644); },
+     "/usr/bin/fallback"},
+    {"dev_zero", [](const Scratch& d) { ::symlink("/dev/zero", (d / "VARPU.CFG").c_str()); },
+     "/usr/bin/fallback"},
+    {"directory", [](const Scratch& d) { ::mkdir((d / "VARPU.CFG").c_str(), 0755); },
+     "/usr/bin/fallback"},
+    {"symlink_loop", [](const Scratch& d) { ::symlink("VARPU.CFG", (d / "VARPU.CFG").c_str()); },
+     "/usr/bin/fallback"},
+    {"megabyte_line",
+     [](const Scratch& d) { d.Write("VARPU.CFG", "/" + std::string(1 << 20, 'e')); },
      "/" + std::string(47, 'e')},
-    {"nul_and_ctrl_z", [](const Scratch& d) { d.Write("VARPU.CFG", std::string("/bin/e\0d\x1A", 9)); },
+    {"nul_and_ctrl_z",
+     [](const Scratch& d) { d.Write("VARPU.CFG", std::string("/bin/e\0d\x1A", 9)); },
      std::string("/bin/e\0d", 8)},
 };
 

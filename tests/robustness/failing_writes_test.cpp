@@ -36,7 +36,7 @@ long RedOfTheBox(const std::string& shots) {
 }
 
 bool Exists(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(path.c_str(), &st) == 0;
 }
 
@@ -82,7 +82,9 @@ class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
   Scratch dir;
 
   void SetUp() override {
-    if (GetParam().asNobody && !CanRunAsNobody()) GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the build out of its reach)";
+    if (GetParam().asNobody && !CanRunAsNobody())
+      GTEST_SKIP() << "cannot run the program as an unprivileged user (setpriv missing, or the "
+                      "build out of its reach)";
   }
   ChildOptions Options() const {
     return {.stdinText = "", .cwd = "/", .timeoutMs = 30'000, .asNobody = GetParam().asNobody};
@@ -91,19 +93,21 @@ class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
     if (GetParam().keepsOldDump) {
       EXPECT_EQ(ReadAll(dir / "X.DMP"), kOldDump);
     }
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::lstat((dir / "X.DMP").c_str(), &st), 0) << "the dump's place is gone";
   }
 };
 
 TEST_P(FailingDumpWrite, BatchReportsAndExitsWithOne) {
   const std::string program = GetParam().prepare(dir);
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--dump", program},
-                                               std::vector<std::string>{"--run", program, "--dump"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--dump", program},
+        std::vector<std::string>{"--run", program, "--dump"}}) {
     const ChildResult r = RunVarpuChild(args, Options());
     EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
     EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos)
+        << r.err;
     ExpectDumpUntouched();
   }
 }
@@ -113,8 +117,8 @@ TEST_P(FailingDumpWrite, WindowShowsItAndGoesOn) {
   Scratch shots;
   shots.OpenToAll();
   const std::string script = shots.Write("dump.script", kWindowDump);
-  const ChildResult r =
-      RunVarpuChild({"--headless", "--script", script, "--shots", shots.path(), program}, Options());
+  const ChildResult r = RunVarpuChild(
+      {"--headless", "--script", script, "--shots", shots.path(), program}, Options());
   EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Exists(shots / "after.png")) << "the program did not go on after the box";
@@ -131,8 +135,9 @@ TEST(DumpWrite, WindowScriptWritesTheDumpWhereItCan) {
   Scratch dir;
   const std::string program = ProgramWithOldDump(dir);
   const std::string script = dir.Write("dump.script", kWindowDump);
-  const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), program},
-                                      {.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000});
+  const ChildResult r =
+      RunVarpuChild({"--headless", "--script", script, "--shots", dir.path(), program},
+                    {.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000});
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string dump = ReadAll(dir / "X.DMP");
   EXPECT_NE(dump, kOldDump);
@@ -162,23 +167,27 @@ class FullDisk : public ::testing::Test {
   void ExpectNothingChanged() {
     EXPECT_EQ(ReadAll(dir / "X.DMP"), kOldDump);
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path())) ++entries;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
+      ++entries;
     EXPECT_EQ(entries, 2 + 64) << "a temporary file was left behind";
   }
 };
 
 TEST_F(FullDisk, BatchReportsAndKeepsTheOldDump) {
-  const ChildResult r = RunVarpuChild({"--dump", dir / "X.ASM"}, {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
+  const ChildResult r =
+      RunVarpuChild({"--dump", dir / "X.ASM"}, {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
   EXPECT_EQ(r.status, 1) << r.err;
-  EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("K\xC3\xA4skydumppia ei voitu kirjoittaa tiedostoon"), std::string::npos)
+      << r.err;
   ExpectNothingChanged();
 }
 
 TEST_F(FullDisk, WindowShowsItAndGoesOn) {
   Scratch shots;
   const std::string script = shots.Write("dump.script", kWindowDump);
-  const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", shots.path(), dir / "X.ASM"},
-                                      {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
+  const ChildResult r =
+      RunVarpuChild({"--headless", "--script", script, "--shots", shots.path(), dir / "X.ASM"},
+                    {.stdinText = "", .cwd = "/", .timeoutMs = 30'000});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(Exists(shots / "after.png"));
   EXPECT_GT(RedOfTheBox(shots.path()), kRedFaceAtLeast) << "no red box while the dump failed";

@@ -32,7 +32,8 @@ TEST(CrowdedDirectory, TenThousandFilesGiveSixtySortedNames) {
   }
   const auto start = std::chrono::steady_clock::now();
   const std::vector<std::string> names = CollectProgramFiles(dir.path());
-  const auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const auto ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("listing 10000 files for the dialog: %.2f ms\n", ms);
   ASSERT_EQ(names.size(), kMaxDialogNames);
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
@@ -77,8 +78,9 @@ TEST_P(StrangeFileName, OpenedWholeThroughTheDialog) {
       "open.script",
       "key S\nkey Enter\nwait 10\nkey Enter\nwait 10\nkey S\nkey Enter\nwait 10\n"
       "key S\nkey Down\nkey Down\nkey Enter\nwait 10\nkey Enter\nwait 10\nshot after.png\n");
-  const ChildResult r = RunVarpuChild({"--headless", "--script", script, "--shots", tools.path()},
-                                      {.stdinText = "", .cwd = programs.path(), .timeoutMs = 30'000});
+  const ChildResult r =
+      RunVarpuChild({"--headless", "--script", script, "--shots", tools.path()},
+                    {.stdinText = "", .cwd = programs.path(), .timeoutMs = 30'000});
   EXPECT_FALSE(HasSanitizerReport(r.err)) << r.err;
   EXPECT_EQ(r.status, 0) << r.err;
   const std::string dump = DumpName(programs / GetParam().name);
@@ -93,7 +95,8 @@ TEST_P(StrangeFileName, BatchNamesItSafelyAndDumpsIt) {
   const ChildResult missing = RunVarpuChild({"--run", GetParam().name}, options);
   EXPECT_EQ(missing.status, 66);
   EXPECT_EQ(missing.err.find_first_of("\x1B\r"), std::string::npos) << missing.err;
-  EXPECT_EQ(missing.err.find('\n'), missing.err.size() - 1) << "the message is not one line: " << missing.err;
+  EXPECT_EQ(missing.err.find('\n'), missing.err.size() - 1)
+      << "the message is not one line: " << missing.err;
 
   programs.Write(GetParam().name, kProgram);
   const ChildResult dumped = RunVarpuChild({"--dump", GetParam().name}, options);

@@ -22,18 +22,22 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"translate_line", FuzzTranslateLine}, {"program_file", FuzzProgramFile},
-    {"executor", FuzzExecutor},            {"headless_script", FuzzHeadlessScript},
+    {"translate_line", FuzzTranslateLine},
+    {"program_file", FuzzProgramFile},
+    {"executor", FuzzExecutor},
+    {"headless_script", FuzzHeadlessScript},
     {"configuration", FuzzConfiguration},
 };
 
 std::vector<std::filesystem::path> StoredInputs(const std::string& target) {
   std::vector<std::filesystem::path> files;
   for (const char* kind : {"corpus", "regress"}) {
-    const std::filesystem::path dir = std::filesystem::path(VARPU_SOURCE_DIR) / "fuzz" / kind / target;
+    const std::filesystem::path dir =
+        std::filesystem::path(VARPU_SOURCE_DIR) / "fuzz" / kind / target;
     if (!std::filesystem::is_directory(dir)) continue;
     for (const auto& item : std::filesystem::directory_iterator(dir))
-      if (item.is_regular_file() && item.path().filename().string()[0] != '.') files.push_back(item.path());
+      if (item.is_regular_file() && item.path().filename().string()[0] != '.')
+        files.push_back(item.path());
   }
   return files;
 }

@@ -30,7 +30,8 @@ std::string Repeated(const std::string& line, int times) {
 
 std::string ManyNames(int count) {
   std::string text;
-  for (int k = 0; k < count; ++k) text += "N" + std::to_string(k) + " DC " + std::to_string(k) + "\n";
+  for (int k = 0; k < count; ++k)
+    text += "N" + std::to_string(k) + " DC " + std::to_string(k) + "\n";
   return text + "  SVC SP, =HALT\n";
 }
 
@@ -38,8 +39,8 @@ struct HostileProgram {
   const char* name;
   std::string text;
   int status;
-  std::string out;        // standard output, exactly
-  std::string errPart;    // a part of standard error, or empty
+  std::string out;      // standard output, exactly
+  std::string errPart;  // a part of standard error, or empty
 };
 
 const std::string kHalt = "  SVC SP, =HALT\n";
@@ -47,23 +48,26 @@ const std::string kPrintX = "  LOAD R1, X\n  OUT R1, =CRT\n" + kHalt;
 
 const HostileProgram kPrograms[] = {
     // A file line keeps 39 characters, so the label fills the line and its DC is lost.
-    {"name_of_ten_thousand", std::string(10'000, 'N') + " DC 7\n  LOAD R1, NNNNNNNN\n  OUT R1, =CRT\n" + kHalt,
-     1, "", "Rivi 0: Pit\xC3\xA4isi tulla operaatiokoodi"},
+    {"name_of_ten_thousand",
+     std::string(10'000, 'N') + " DC 7\n  LOAD R1, NNNNNNNN\n  OUT R1, =CRT\n" + kHalt, 1, "",
+     "Rivi 0: Pit\xC3\xA4isi tulla operaatiokoodi"},
     {"more_names_than_slots", ManyNames(60), 1, "", "Rivi 49: LIIKAA SYMBOLEJA"},
-    {"twenty_digits", "X DC 99999999999999999999\n" + kPrintX, 1, "", "Liian suuri vakio: 99999999999999999999"},
+    {"twenty_digits", "X DC 99999999999999999999\n" + kPrintX, 1, "",
+     "Liian suuri vakio: 99999999999999999999"},
     {"just_above_range", "X DC 2147483648\n" + kPrintX, 1, "", "Liian suuri vakio: 2147483648"},
     {"just_below_range", "X DC -2147483649\n" + kPrintX, 1, "", "Liian pieni vakio: -2147483649"},
     {"largest_constant", "X DC 2147483647\n" + kPrintX, 0, "2147483647\n", ""},
     {"smallest_constant", "X DC -2147483648\n" + kPrintX, 0, "-2147483648\n", ""},
-    {"immediate_past_address_part", "  LOAD R1, =32768\n" + kHalt, 1, "", "Liian suuri vakio: 32768"},
+    {"immediate_past_address_part", "  LOAD R1, =32768\n" + kHalt, 1, "",
+     "Liian suuri vakio: 32768"},
     {"code_fills_memory", Repeated("  NOP\n", 511) + kHalt, 2, "", "Pinon ylivuoto"},
     {"data_beyond_memory", Repeated("  NOP\n", 500) + "T DS 100\n" + kHalt, 2, "",
      "Ohjelmalle varattu muisti ei riit\xC3\xA4 tilanvaraukseen"},
     {"ds_of_huge_size", "T DS 2147483647\n" + kHalt, 0, "", ""},
-    {"equ_chain_in_slot_order", "C EQU 5\nB EQU C\nA EQU B\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0,
-     "5\n", ""},
-    {"equ_chain_backwards", "A EQU B\nB EQU C\nC EQU 5\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0, "0\n",
-     ""},
+    {"equ_chain_in_slot_order",
+     "C EQU 5\nB EQU C\nA EQU B\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0, "5\n", ""},
+    {"equ_chain_backwards", "A EQU B\nB EQU C\nC EQU 5\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0,
+     "0\n", ""},
     {"equ_cycle", "A EQU B\nB EQU A\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0, "0\n", ""},
     {"equ_of_itself", "A EQU A\n  LOAD R1, =A\n  OUT R1, =CRT\n" + kHalt, 0, "0\n", ""},
     {"endless_loop", "L  JUMP L\n", 3, "", ""},
@@ -97,8 +101,8 @@ TEST(HostileLines, TenThousandCharacterTokensAreCutNotOverrun) {
   SymbolTable symbols;
   SilentScreen screen;
   const std::string name(10'000, 'Q');
-  const std::string lines[] = {name + " DC 1 ", "  LOAD R1, " + name + " ", "  JUMP " + name + "(" + name + ") ",
-                               "  SVC SP, =HALT "};
+  const std::string lines[] = {name + " DC 1 ", "  LOAD R1, " + name + " ",
+                               "  JUMP " + name + "(" + name + ") ", "  SVC SP, =HALT "};
   for (int i = 0; i < kMemorySize; ++i) session->source.lines[i] = i < 4 ? lines[i] : "0";
   session->source.lastLine = 3;
   session->machine.initialSP = 3;
@@ -141,7 +145,8 @@ TEST(HostileJumps, ToEveryAddressAndPastBothEnds) {
         SCOPED_TRACE("target " + std::to_string(target) + " mode " + std::to_string(mode));
         MachineRun run(shown);
         // Mode 1 reads the target from memory[1].
-        run.m.memory[0] = mode == 0 ? Word(Opcode::JUMP, 0, 0, 0, target) : Word(Opcode::JUMP, 0, 1, 0, 1);
+        run.m.memory[0] =
+            mode == 0 ? Word(Opcode::JUMP, 0, 0, 0, target) : Word(Opcode::JUMP, 0, 1, 0, 1);
         run.m.memory[1] = target;
         run.Steps(1);
         ASSERT_FALSE(run.m.runStopped);
@@ -165,7 +170,8 @@ struct StackCase {
 const StackCase kStackCases[] = {
     {"push_at_top", Word(Opcode::PUSH, 6, 0, 0, 1), 511, 0, "Pinon ylivuoto"},
     // The increment wraps to the lowest word, which is no address.
-    {"push_wraps_around", Word(Opcode::PUSH, 6, 0, 0, 1), 2147483647, 0, "Virheellinen muistiosoite"},
+    {"push_wraps_around", Word(Opcode::PUSH, 6, 0, 0, 1), 2147483647, 0,
+     "Virheellinen muistiosoite"},
     {"push_below_memory", Word(Opcode::PUSH, 6, 0, 0, 1), -5, 0, "Virheellinen muistiosoite"},
     {"pushr_near_top", Word(Opcode::PUSHR, 6, 0, 0, 0), 508, 0, "Pinon ylivuoto"},
     {"pushr_below_memory", Word(Opcode::PUSHR, 6, 0, 0, 0), -3, 0, "Virheellinen muistiosoite"},
@@ -179,8 +185,10 @@ const StackCase kStackCases[] = {
     {"call_below_memory", Word(Opcode::CALL, 6, 0, 0, 5), -7, 0, "Virheellinen muistiosoite"},
     {"svc_at_top", Word(Opcode::SVC, 6, 0, 0, 11), 511, 0, "Pinon ylivuoto"},
     {"svc_read_wild_frame", Word(Opcode::SVC, 6, 0, 0, 12), 40, 0, ""},
-    {"exit_wild_frame", Word(Opcode::EXIT, 6, 0, 0, 255), 20, 2147483647, "Virheellinen muistiosoite"},
-    {"exit_frame_below", Word(Opcode::EXIT, 6, 0, 0, 0), 20, -2147483647 - 1, "Virheellinen muistiosoite"},
+    {"exit_wild_frame", Word(Opcode::EXIT, 6, 0, 0, 255), 20, 2147483647,
+     "Virheellinen muistiosoite"},
+    {"exit_frame_below", Word(Opcode::EXIT, 6, 0, 0, 0), 20, -2147483647 - 1,
+     "Virheellinen muistiosoite"},
     {"exit_frame_at_bottom", Word(Opcode::EXIT, 6, 0, 0, 0), 20, 0, "Virheellinen muistiosoite"},
     {"iret", Word(Opcode::IRET, 6, 0, 0, 0), 20, 0, "Tuntematon operaatiokoodi"},
 };
@@ -199,7 +207,8 @@ TEST_P(HostileStack, ReportsOrGoesOnWithinMemory) {
     run.m.registers[1] = 77;
     run.Steps(1);
     if (*GetParam().exception == '\0') {
-      EXPECT_FALSE(run.screen.lastMessage.find("POIKKEUS") != std::string::npos) << run.screen.lastMessage;
+      EXPECT_FALSE(run.screen.lastMessage.find("POIKKEUS") != std::string::npos)
+          << run.screen.lastMessage;
     } else {
       EXPECT_TRUE(run.Exception(GetParam().exception)) << run.screen.lastMessage;
     }

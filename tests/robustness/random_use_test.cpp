@@ -13,10 +13,10 @@ namespace varpu::robustness {
 namespace {
 
 std::string RandomScript(unsigned seed, int actions) {
-  static const char* const kKeys[] = {"Enter", "Esc", "Up",  "Down", "Left", "Right", "Home", "End",
-                                      "PgUp",  "PgDn", "Tab", "Backspace", "Del", "Ins", "Space", "F1",
-                                      "F10",   "S",    "A",   "O",   "E",    "K",   "1",    "5",
-                                      "9",     "0",    "-",   "x"};
+  static const char* const kKeys[] = {"Enter", "Esc",  "Up",   "Down", "Left",      "Right", "Home",
+                                      "End",   "PgUp", "PgDn", "Tab",  "Backspace", "Del",   "Ins",
+                                      "Space", "F1",   "F10",  "S",    "A",         "O",     "E",
+                                      "K",     "1",    "5",    "9",    "0",         "-",     "x"};
   std::mt19937 rng(seed);
   std::string script;
   for (int k = 0; k < actions; ++k) {
@@ -40,7 +40,8 @@ class RandomUse : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RandomUse, EndsInOrder) {
   Scratch dir;
-  const std::filesystem::path example = std::filesystem::path(VARPU_SOURCE_DIR) / "examples" / GetParam();
+  const std::filesystem::path example =
+      std::filesystem::path(VARPU_SOURCE_DIR) / "examples" / GetParam();
   std::filesystem::copy_file(example, dir / GetParam());
   dir.Write("VARPU.CFG", "/nonexistent/editor\n");  // the editor items must start nothing
   for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -56,7 +57,8 @@ TEST_P(RandomUse, EndsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, RandomUse,
-                         ::testing::Values("ALIOHJ.ASM", "KERTOMA.ASM", "PALVELU.ASM", "SUMMA.ASM", "TAULUKKO.ASM"),
+                         ::testing::Values("ALIOHJ.ASM", "KERTOMA.ASM", "PALVELU.ASM", "SUMMA.ASM",
+                                           "TAULUKKO.ASM"),
                          [](const auto& info) {
                            std::string name = info.param;
                            return name.substr(0, name.find('.'));

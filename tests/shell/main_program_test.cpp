@@ -1,7 +1,7 @@
 // The main program from start-up to its end, driven by scripted keys.
 
-#include "machine/word.h"
 #include "shell/main_program.h"
+#include "machine/word.h"
 #include "shell/scripted_backend.h"
 
 #include <gtest/gtest.h>

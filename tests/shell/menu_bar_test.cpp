@@ -20,11 +20,23 @@ struct HotKeyCase {
 
 TEST_F(MenuBarTest, HotKeysGiveTheirCommands) {
   const HotKeyCase cases[] = {
-      {'E', 0, 0}, {'e', 0, 0}, {'S', 1, 1}, {'a', 2, 2}, {'O', 3, 1}, {'l', 4, 1},
-      {'L', 4, 1}, {'K', 6, 1}, {'r', 7, 1}, {'0', 48, 1}, {'9', 57, 1}, {kEsc, -1, 1},
-      {'x', -1, 1}, {kEnter, 1, 1},
+      {'E', 0, 0},
+      {'e', 0, 0},
+      {'S', 1, 1},
+      {'a', 2, 2},
+      {'O', 3, 1},
+      {'l', 4, 1},
+      {'L', 4, 1},
+      {'K', 6, 1},
+      {'r', 7, 1},
+      {'0', 48, 1},
+      {'9', 57, 1},
+      {kEsc, -1, 1},
+      {'x', -1, 1},
+      {kEnter, 1, 1},
       // A scan code left over by a box that read only the 0 acts as a character.
-      {kScanLeft, 6, 1}, {kScanRight, -1, 1}};
+      {kScanLeft, 6, 1},
+      {kScanRight, -1, 1}};
   for (const auto& c : cases) {
     current() = 1;
     backend_.Key(c.key);
@@ -70,8 +82,8 @@ TEST_F(MenuBarTest, ClickOnTheBarChoosesTheItemUnderIt) {
 
 TEST_F(MenuBarTest, LegendButtonsActAsScrollKeysWhileHeld) {
   const int y = 14 * shell_->settings().splitRow + 5;
-  const int cases[][2] = {{150, kScanUp},   {165, kScanDown}, {190, kScanPgUp},
-                          {230, kScanPgDn}, {270, kScanHome}};
+  const int cases[][2] = {
+      {150, kScanUp}, {165, kScanDown}, {190, kScanPgUp}, {230, kScanPgDn}, {270, kScanHome}};
   for (const auto& c : cases) {
     backend_.Mouse(c[0], y, 1, 1);
     EXPECT_EQ(PollOnce(), c[1]) << "x " << c[0];
@@ -87,8 +99,8 @@ TEST_F(MenuBarTest, LegendButtonsActAsScrollKeysWhileHeld) {
 }
 
 TEST(SplitRow, EndOfDragGivesARowOrNoDataWindow) {
-  const int cases[][2] = {{0, 3}, {41, 3}, {47, 3}, {56, 4}, {146, 10},
-                          {321, 22}, {322, 24}, {349, 24}};
+  const int cases[][2] = {{0, 3},    {41, 3},   {47, 3},   {56, 4},
+                          {146, 10}, {321, 22}, {322, 24}, {349, 24}};
   for (const auto& c : cases) EXPECT_EQ(SplitRowForY(c[0]), c[1]) << "y " << c[0];
 }
 

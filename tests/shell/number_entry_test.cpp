@@ -26,10 +26,8 @@ TEST_P(NumberEntryTest, KeysGiveTheNumber) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, NumberEntryTest,
     ::testing::Values(
-        EntryCase{"LetterIgnored", "12a3\r", 123, kEnter},
-        EntryCase{"EnterAlone", "\r", 0, kEnter},
-        EntryCase{"LoneMinus", "-\r", 0, kEnter},
-        EntryCase{"MinusOnlyFirst", "5-3\r", 53, kEnter},
+        EntryCase{"LetterIgnored", "12a3\r", 123, kEnter}, EntryCase{"EnterAlone", "\r", 0, kEnter},
+        EntryCase{"LoneMinus", "-\r", 0, kEnter}, EntryCase{"MinusOnlyFirst", "5-3\r", 53, kEnter},
         EntryCase{"TenthDigitIgnored", "1234567890\r", 123456789, kEnter},
         EntryCase{"NineDigitsWithMinus", "-9999999999\r", -999999999, kEnter},
         EntryCase{"BackspaceAfterMinusStartsAgain", "-\b1234567890\r", 123456789, kEnter},

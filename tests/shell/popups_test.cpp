@@ -38,8 +38,7 @@ TEST(MessageBoxProbe, RedBoxWithShadowWhileWaiting) {
   // to (389, 300).
   backend.probes = {{257, 268}, {380, 292}, {254, 280}, {388, 298}, {250, 280}, {320, 302}};
   backend.Key('x');
-  const unsigned char answer =
-      ShowMessageBox(*platform, 4, 15, " K\x84\x84nn\x84 ensin. ");
+  const unsigned char answer = ShowMessageBox(*platform, 4, 15, " K\x84\x84nn\x84 ensin. ");
   EXPECT_EQ(answer, 'x');
   EXPECT_TRUE(backend.Saw({4, 4, 15, 8, 3, 3}));
   EXPECT_EQ(platform->screen().GetPixel(257, 268), 3);

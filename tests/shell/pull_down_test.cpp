@@ -1,7 +1,7 @@
 // Pull-down menus: moving the highlight, choosing, cancelling, and the mouse.
 
-#include "shell/menus.h"
 #include "shell/pull_down.h"
+#include "shell/menus.h"
 #include "shell/shell_fixture.h"
 
 namespace varpu::test {
@@ -72,8 +72,11 @@ TEST(CentreMenuText, PadsBothSidesAndKeepsFortyCharacters) {
     const char* text;
     int width;
     const char* padded;
-  } cases[] = {{"Pois", 8, "  Pois  "}, {"Pois", 9, "  Pois   "}, {"abc", 3, "abc"},
-               {"abcdef", 4, "abcdef"},  {"", 3, "   "}};
+  } cases[] = {{"Pois", 8, "  Pois  "},
+               {"Pois", 9, "  Pois   "},
+               {"abc", 3, "abc"},
+               {"abcdef", 4, "abcdef"},
+               {"", 3, "   "}};
   for (const auto& c : cases) {
     std::string text = c.text;
     CentreMenuText(text, c.width);

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "shell/shell_state.h"
 #include "shell/scripted_backend.h"
+#include "shell/shell_state.h"
 
 namespace varpu::test {
 

@@ -1,7 +1,7 @@
 // The status strip and the Asetukset texts that follow the settings.
 
-#include "shell/shell_fixture.h"
 #include "shell/status_line.h"
+#include "shell/shell_fixture.h"
 
 namespace varpu::test {
 namespace {

@@ -24,8 +24,8 @@ class TempDir {
   ~TempDir() {
     std::error_code ignored;
     // A test may have taken rights away; give them back so that everything goes.
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
-                                 ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     for (auto it = std::filesystem::recursive_directory_iterator(path_, ignored);
          it != std::filesystem::recursive_directory_iterator(); it.increment(ignored)) {
       if (it->is_directory(ignored) && !it->is_symlink(ignored))
@@ -44,7 +44,8 @@ class TempDir {
   // Writes the file and returns its path.
   std::string Write(const std::string& name, std::string_view bytes) const {
     const std::string file = *this / name;
-    std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     return file;
   }
 
