@@ -8,9 +8,11 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/batch_screen.h"
+#include "app/batch_console.h"
+#include "app/batch_runner.h"
 #include "assembler/assembler.h"
-#include "machine/executor.h"
+#include "files/program_loader.h"
+#include "machine/run_program.h"
 #include "platform/headless_backend.h"
 #include "programs.h"
 #include "shell/commands.h"
@@ -26,21 +28,19 @@ constexpr long long kLoopSteps = CountingLoopSteps(kLoopIterations);
 
 // A batch session with the counting loop loaded and translated, as `varpu --run` has it.
 struct BatchRig {
-  BatchRig() : input(numbers), screen(*session, input, {}, out, err) {
-    session->settings.speed = 9;
-    session->settings.commentary = false;
-    session->settings.lineByLine = false;
+  BatchRig() : input(numbers), console(input, std::nullopt, out, err) {
     const std::string path =
         WriteTemporaryProgram("varpu-bench-loop.asm", CountingLoopText(kLoopIterations));
-    if (!app::LoadProgramFile(path, *session, err) || !AssembleProgram(*session, *symbols, screen))
+    if (LoadProgramFile(path, *session).status != LoadStatus::Loaded ||
+        !AssembleProgram(*session, *symbols, AssemblyPorts{console}))
       throw std::runtime_error("the counting loop did not translate: " + err.str());
   }
-  std::unique_ptr<Session> session = std::make_unique<Session>();
+  std::unique_ptr<Session> session = app::MakeBatchSession();
   std::unique_ptr<SymbolTable> symbols = std::make_unique<SymbolTable>();
   std::istringstream numbers;
   app::NumberInput input;
   std::ostringstream out, err;
-  app::BatchScreen screen;
+  app::BatchConsole console;
 };
 
 void ReportSteps(benchmark::State& state, long long stepsPerIteration) {
@@ -66,11 +66,13 @@ BENCHMARK(BM_Yardstick)->Unit(benchmark::kMillisecond);
 
 void BM_BatchExecutor(benchmark::State& state) {
   BatchRig rig;
+  long long steps = 0;
   for (auto _ : state) {
-    RunProgram(*rig.session, rig.screen);
-    if (!rig.session->machine.runStopped) state.SkipWithError("the run did not halt");
+    const RunResult result = RunProgram(*rig.session, RunPorts{rig.console, rig.console});
+    if (result.end != RunEnd::Halted) state.SkipWithError("the run did not halt");
+    steps += result.steps;
   }
-  if (rig.screen.events().steps != kLoopSteps * static_cast<long long>(state.iterations()))
+  if (steps != kLoopSteps * static_cast<long long>(state.iterations()))
     state.SkipWithError("the executor ran a different number of steps");
   ReportSteps(state, kLoopSteps);
 }
@@ -82,18 +84,18 @@ void BM_Translation(benchmark::State& state) {
   std::istringstream numbers;
   app::NumberInput input(numbers);
   std::ostringstream out, err;
-  auto loaded = std::make_unique<Session>();
-  app::BatchScreen loader(*loaded, input, {}, out, err);
+  auto loaded = app::MakeBatchSession();
   const std::string path = WriteTemporaryProgram("varpu-bench-512.asm", TranslationProgramText());
-  if (!app::LoadProgramFile(path, *loaded, err)) throw std::runtime_error(err.str());
+  if (LoadProgramFile(path, *loaded).status != LoadStatus::Loaded)
+    throw std::runtime_error("the program could not be loaded");
   auto session = std::make_unique<Session>();
   auto symbols = std::make_unique<SymbolTable>();
-  app::BatchScreen screen(*session, input, {}, out, err);
+  app::BatchConsole console(input, std::nullopt, out, err);
   for (auto _ : state) {
     *session = *loaded;
     ClearSymbols(*symbols);  // loading empties the table, as in the window
     const auto start = std::chrono::steady_clock::now();
-    const bool translated = AssembleProgram(*session, *symbols, screen);
+    const bool translated = AssembleProgram(*session, *symbols, AssemblyPorts{console});
     const auto stop = std::chrono::steady_clock::now();
     if (!translated) state.SkipWithError(("the program did not translate: " + err.str()).c_str());
     state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
@@ -122,8 +124,8 @@ void BM_HeadlessWindowRun(benchmark::State& state) {
   if (!shell->session.source.translated) throw std::runtime_error("the loop did not translate");
   shell->settings().speed = 9;
   for (auto _ : state) {
-    RunProgram(shell->session, screen);
-    if (!shell->session.machine.runStopped) state.SkipWithError("the run did not halt");
+    RunProgram(shell->session, screen.RunPortsOf());
+    if (!shell->session.machine.runStopped()) state.SkipWithError("the run did not halt");
   }
   ReportSteps(state, CountingLoopSteps(kIterations));
 }

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "machine/executor.h"
+#include "machine/run_program.h"
 #include "programs.h"
 #include "shell/commands.h"
 #include "shell/window_screen.h"
@@ -70,7 +70,7 @@ double RunOnWindow(Backend& window, const std::string& text, bool announce) {
     std::fflush(stdout);
   }
   const auto start = std::chrono::steady_clock::now();
-  varpu::RunProgram(shell->session, screen);
+  varpu::RunProgram(shell->session, screen.RunPortsOf());
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

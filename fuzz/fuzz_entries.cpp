@@ -16,8 +16,8 @@
 #include "assembler/assembler.h"
 #include "files/configuration.h"
 #include "files/program_loader.h"
-#include "machine/executor.h"
 #include "machine/int_text.h"
+#include "machine/run_program.h"
 #include "platform/headless_script.h"
 #include "silent_screen.h"
 
@@ -45,8 +45,8 @@ void RequireSaneMachine(const Machine& m) {
 }
 
 void RunBounded(Session& session, SilentScreen& screen) {
-  for (int step = 0; step < kStepBound && !session.machine.runStopped; ++step) {
-    ExecuteInstruction(session, screen);
+  for (int step = 0; step < kStepBound && !session.machine.runStopped(); ++step) {
+    ExecuteInstruction(session, screen.Ports());
     RequireSaneMachine(session.machine);
   }
 }
@@ -56,17 +56,6 @@ void RequireSaneSymbols(const SymbolTable& symbols) {
           "symbol slot out of range");
   for (const SymbolEntry& entry : symbols.slots)
     Require(entry.name.size() <= kSymbolNameLength, "symbol name longer than 8");
-}
-
-// Loader-like filling of the store from one raw line, as the program's text.
-void StoreLines(Session& session, const std::vector<std::string>& lines) {
-  SourceStore& store = session.source;
-  const int count = static_cast<int>(std::min<std::size_t>(lines.size(), kMemorySize));
-  for (int i = 0; i < count; ++i) store.lines[i] = ConvertSourceLine(lines[i]);
-  for (int i = count; i < kMemorySize; ++i) store.lines[i] = IntToText(session.machine.memory[i]);
-  store.lastLine = count - 1;
-  store.translated = false;
-  session.machine.initialSP = store.lastLine;
 }
 
 // The bytes as a file that has a path but lives in memory, so the loader opens it
@@ -100,10 +89,10 @@ void FuzzTranslateLine(const std::uint8_t* data, std::size_t size) {
   // references and the storage around it all come into play.
   const std::string line(reinterpret_cast<const char*>(data),
                          std::min<std::size_t>(size, kFileLineLength));
-  StoreLines(*session, {"X DC 5", line, "HALT"});
+  LoadProgramLines({"X DC 5", line, "HALT"}, *session);
   for (int pass = 1; pass <= 2; ++pass) {
     for (int lineNo = 0; lineNo <= session->source.lastLine; ++lineNo)
-      TranslateLine(*session, symbols, screen, lineNo, pass);
+      TranslateLine(*session, symbols, screen.AssemblyPortsOf(), lineNo, pass);
     RequireSaneSymbols(symbols);
   }
 }
@@ -113,15 +102,13 @@ void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
   SymbolTable symbols;
   SilentScreen screen;
   const MemoryFile file(data, size);
-  const LoadOutcome outcome =
-      ReadProgramText(file.Path(), session->source, session->machine.memory);
+  const LoadOutcome outcome = LoadProgramFile(file.Path(), *session);
   Require(outcome.status != LoadStatus::CannotOpen, "an in-memory file could not be opened");
   Require(session->source.lastLine >= -1 && session->source.lastLine < kMemorySize,
           "lastLine out of range");
   for (const std::string& line : session->source.lines)
     Require(line.size() <= kSourceLineLength, "stored line longer than 40");
-  session->machine.initialSP = session->source.lastLine;
-  const bool translated = AssembleProgram(*session, symbols, screen);
+  const bool translated = AssembleProgram(*session, symbols, screen.AssemblyPortsOf());
   RequireSaneSymbols(symbols);
   if (!translated) return;
   Machine& m = session->machine;

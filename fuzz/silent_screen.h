@@ -1,22 +1,36 @@
 #pragma once
-// A screen that shows nothing and answers every wait at once: the machine and the
+// A user that sees nothing and answers every wait at once: the machine and the
 // assembler run flat out on it, with no window and no standard input.
 
 #include <string>
 
-#include "assembler/assembler_screen.h"
-#include "machine/user_interface.h"
+#include "assembler/assembly_view.h"
+#include "machine/run_program.h"
 
 namespace varpu::fuzzing {
 
-class SilentScreen : public MachineScreen, public AssemblerScreen {
+class SilentScreen : public Dialogs,
+                     public Devices,
+                     public StepView,
+                     public Tracer,
+                     public AssemblyView {
  public:
   // Numbers that IN and READ get, in turn; after them the entry ends with Esc.
   int numbersLeft = 64;
   long long messages = 0;
   std::string lastMessage;
 
-  unsigned char MessageBox(int, int, const std::string& text) override {
+  // Both ways of running a step are worth exercising: with the commentary and the
+  // drawing calls, and the lean batch path without them.
+  bool commentWanted = true;
+  bool stepsShown = true;
+
+  RunPorts Ports() {
+    return {*this, *this, stepsShown ? this : nullptr, commentWanted ? this : nullptr};
+  }
+  AssemblyPorts AssemblyPortsOf() { return {*this, stepsShown ? this : nullptr}; }
+
+  unsigned char MessageBox(BoxKind, const std::string& text) override {
     ++messages;
     lastMessage = text;
     return kEnter;
@@ -25,14 +39,7 @@ class SilentScreen : public MachineScreen, public AssemblerScreen {
   bool KeyPressed() override { return false; }
   unsigned char ReadKey() override { return kEnter; }
   bool MouseButtonIs(int) override { return false; }
-  void DrawCodeLine(int, bool) override {}
-  LineRange CodeWindowRange() override { return {0, 19}; }
-  void CodeWindowHome() override {}
 
-  void DrawRegisterBox(int, bool) override {}
-  void Delay(int) override {}
-  void RefreshCell(int, int) override {}
-  unsigned char ShowCommentary(const std::string&, const std::string&) override { return kEnter; }
   NumberEntry ReadNumber() override {
     if (numbersLeft <= 0) return {0, kEsc};
     --numbersLeft;
@@ -40,23 +47,26 @@ class SilentScreen : public MachineScreen, public AssemblerScreen {
   }
   void ShowOutput(MachineWord) override {}
   ClockReading ReadClock() override { return {2024, 2, 29, 23, 59, 59}; }
+
+  void DrawRegisterBox(int, bool) override {}
+  void Delay(int) override {}
+  void RefreshCell(int, CellLook) override {}
+  unsigned char ShowCommentary(const std::string&, const std::string&) override { return kEnter; }
+  void DrawCodeLine(int, bool) override {}
+  LineRange CodeWindowRange() override { return {0, 19}; }
+  void CodeWindowHome() override {}
   void CodeWindowPageDown() override {}
   void CodeWindowPageUp() override {}
   void CodeWindowKey(unsigned char) override {}
   void DrawStatusLine() override {}
-  bool WantsCommentText() const override { return commentWanted; }
-  bool ShowsSteps() const override { return stepsShown; }
 
-  void RedrawSymbols(const SymbolTable&) override {}
+  void BeforeInstruction(const Machine&, const SourceStore&) override {}
+  void AfterInstruction(const Machine&) override {}
+
   void CodeWindowLineDown() override {}
   void SetCodeWindowLimit(int) override {}
   void PlaceDataWindow() override {}
-  void ReloadProgram() override {}
-
-  // Both ways of running a step are worth exercising: with the commentary and the
-  // drawing calls, and the lean batch path without them.
-  bool commentWanted = true;
-  bool stepsShown = true;
+  void RedrawSymbols(const SymbolTable&) override {}
 };
 
 }  // namespace varpu::fuzzing

@@ -2,22 +2,29 @@
 
 #include <memory>
 
-#include "app/batch_screen.h"
+#include "app/batch_console.h"
 #include "app/exit_status.h"
+#include "app/trace_writer.h"
 #include "assembler/assembler.h"
 #include "files/dump.h"
-#include "machine/executor.h"
+#include "files/program_loader.h"
+#include "machine/run_program.h"
 #include "platform/cp437.h"
 
 namespace varpu::app {
 
 namespace {
 
-int StatusAfterRun(const Session& session, const BatchEvents& events) {
-  if (events.exceptionShown) return kExitException;
-  // HALT on the very step the limit was reached still ends the program properly.
-  if (session.machine.runStopped) return kExitHalted;
-  return kExitStopped;  // the step limit, the input ran out, or another stop before HALT
+int StatusOf(RunEnd end) {
+  switch (end) {
+    case RunEnd::Halted: return kExitHalted;
+    case RunEnd::Exception: return kExitException;
+    case RunEnd::InputEnded:
+    case RunEnd::UserStopped:
+    case RunEnd::StepLimit: return kExitStopped;
+    case RunEnd::NotTranslated: return kExitNotTranslated;
+  }
+  return kExitStopped;
 }
 
 // Writes the dump beside the program file and says so; false when it failed.
@@ -31,38 +38,52 @@ bool WriteDumpFile(const Session& session, std::ostream& err) {
   return true;
 }
 
-BatchOptions OptionsOf(const CommandLine& commandLine) {
-  BatchOptions options;
-  options.trace = commandLine.trace;
-  options.maxSteps = commandLine.maxSteps;
-  options.clock = commandLine.clock;
-  return options;
+// Loads the file with its message on err; false when it cannot be read.
+bool Load(const std::string& path, Session& session, std::ostream& err) {
+  const LoadOutcome outcome = LoadProgramFile(path, session);
+  const std::string message = LoadMessageText(outcome, path);
+  if (!message.empty()) err << platform::Cp437ToUtf8(message) << '\n';
+  return outcome.status != LoadStatus::CannotOpen;
+}
+
+RunResult Run(Session& session, BatchConsole& console, const CommandLine& commandLine,
+              std::ostream& err) {
+  TraceWriter tracer(err);
+  const RunPorts ports{console, console, nullptr, commandLine.trace ? &tracer : nullptr};
+  const RunResult result = RunProgram(session, ports, RunLimits{commandLine.maxSteps});
+  if (result.end == RunEnd::StepLimit) console.Report(StepLimitText(commandLine.maxSteps));
+  return result;
 }
 
 }  // namespace
 
-int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+std::string StepLimitText(long long maxSteps) {
+  return "Askelraja " + std::to_string(maxSteps) + " saavutettiin, suoritus keskeytettiin.";
+}
+
+std::unique_ptr<Session> MakeBatchSession() {
   // The session is large (the listing of 512 lines); keep it off the stack.
   auto session = std::make_unique<Session>();
   session->settings.speed = 9;
   session->settings.commentary = false;
   session->settings.lineByLine = false;
-  if (!LoadProgramFile(commandLine.programFile, *session, err)) return kExitCannotRead;
+  return session;
+}
+
+int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  auto session = MakeBatchSession();
+  if (!Load(commandLine.programFile, *session, err)) return kExitCannotRead;
 
   std::unique_ptr<NumberInput> input = commandLine.input
                                            ? std::make_unique<NumberInput>(*commandLine.input)
                                            : std::make_unique<NumberInput>(in);
-  BatchScreen screen(*session, *input, OptionsOf(commandLine), out, err);
+  BatchConsole console(*input, commandLine.clock, out, err);
   auto symbols = std::make_unique<SymbolTable>();
-  if (!AssembleProgram(*session, *symbols, screen) || screen.events().reloadFailed)
-    return kExitNotTranslated;
+  if (!AssembleProgram(*session, *symbols, AssemblyPorts{console})) return kExitNotTranslated;
 
   int status = kExitHalted;
-  if (commandLine.run) {
-    RunProgram(*session, screen);
-    status = StatusAfterRun(*session, screen.events());
-  }
+  if (commandLine.run) status = StatusOf(Run(*session, console, commandLine, err).end);
   if (commandLine.dump && !WriteDumpFile(*session, err) && status == kExitHalted)
     status = kExitNotTranslated;
   return status;

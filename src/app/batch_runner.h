@@ -2,9 +2,12 @@
 // Batch mode: translate a program file and, with --run, run it without a window.
 
 #include <istream>
+#include <memory>
 #include <ostream>
+#include <string>
 
 #include "app/command_line.h"
+#include "machine/session.h"
 
 namespace varpu::app {
 
@@ -12,5 +15,12 @@ namespace varpu::app {
 // numbers go to `out`, every message and the trace to `err`.
 int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out,
              std::ostream& err);
+
+// A fresh session with the settings of a batch run: speed 9, no commentary, no
+// line-by-line mode.
+std::unique_ptr<Session> MakeBatchSession();
+
+// The message of a run that reached its step limit, in code page 437.
+std::string StepLimitText(long long maxSteps);
 
 }  // namespace varpu::app

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "machine/user_interface.h"
+#include "machine/devices.h"
 
 namespace varpu::app {
 

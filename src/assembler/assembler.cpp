@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "assembler/storage_allocation.h"
-#include "machine/executor.h"
+#include "machine/comment_message.h"
 
 namespace varpu {
 
@@ -11,22 +11,34 @@ namespace {
 
 constexpr unsigned char kBlank = ' ';
 
-// Line `current` inverted, the one before it back to normal.
-void MoveBar(AssemblerScreen& screen, int previous, int current) {
-  screen.DrawCodeLine(previous, false);
-  screen.DrawCodeLine(current, true);
+void DrawCodeLine(const AssemblyPorts& ports, int line, bool inverted) {
+  if (ports.view) ports.view->DrawCodeLine(line, inverted);
 }
 
-void FollowLine(AssemblerScreen& screen, int next) {
-  if (next > screen.CodeWindowRange().last) screen.CodeWindowLineDown();
+// Line `current` inverted, the one before it back to normal.
+void MoveBar(const AssemblyPorts& ports, int previous, int current) {
+  DrawCodeLine(ports, previous, false);
+  DrawCodeLine(ports, current, true);
+}
+
+void FollowLine(const AssemblyPorts& ports, int next) {
+  if (ports.view && next > ports.view->CodeWindowRange().last) ports.view->CodeWindowLineDown();
+}
+
+void CodeWindowHome(const AssemblyPorts& ports) {
+  if (ports.view) ports.view->CodeWindowHome();
+}
+
+void SetCodeWindowLimit(const AssemblyPorts& ports, int limit) {
+  if (ports.view) ports.view->SetCodeWindowLimit(limit);
 }
 
 // Between lines: a waiting key, the right button (as Esc), and in commentary mode a
 // wait after every line that replaces whatever key came before.
-void PollKeys(Session& session, AssemblerScreen& screen) {
-  if (screen.KeyPressed()) session.lastKey = screen.ReadKey();
-  if (screen.MouseButtonIs(2)) session.lastKey = kEsc;
-  if (session.settings.commentary) session.lastKey = screen.WaitKeyOrClick();
+void PollKeys(Session& session, Dialogs& dialogs) {
+  if (dialogs.KeyPressed()) session.lastKey = dialogs.ReadKey();
+  if (dialogs.MouseButtonIs(2)) session.lastKey = kEsc;
+  if (session.settings.commentary) session.lastKey = dialogs.WaitKeyOrClick();
 }
 
 // An interruption counts as a failure; the key is used up.
@@ -36,85 +48,82 @@ void TakeInterruption(Session& session) {
   session.lastKey = kBlank;
 }
 
-void PassOne(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
+void PassOne(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
   SourceStore& source = session.source;
   Machine& machine = session.machine;
   int previous = 0;
   const int last = std::min(source.lastLine, kLastAddress);
   for (int line = 0; session.lastKey != kEsc && line <= last; ++line) {
-    MoveBar(screen, previous, line);
+    MoveBar(ports, previous, line);
     // Each line that produces a word moves down to the entry of its address.
     if (machine.pc != line) source.lines[static_cast<std::size_t>(machine.pc)] = source.lines[line];
-    if (TranslateLine(session, symbols, screen, line, 1)) session.reloadNeeded = true;
+    if (TranslateLine(session, symbols, ports, line, 1)) session.reloadNeeded = true;
     previous = line;
-    FollowLine(screen, line + 1);
-    PollKeys(session, screen);
+    FollowLine(ports, line + 1);
+    PollKeys(session, ports.dialogs);
   }
-  screen.DrawCodeLine(previous, false);
+  DrawCodeLine(ports, previous, false);
 }
 
-void PassTwo(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
+void PassTwo(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
   Machine& machine = session.machine;
   int previous = 0;
   while (machine.pc <= session.source.lastLine && session.lastKey != kEsc) {
     const int address = machine.pc;
-    MoveBar(screen, previous, address);
+    MoveBar(ports, previous, address);
     previous = address;
-    if (TranslateLine(session, symbols, screen, address, 2)) session.reloadNeeded = true;
+    if (TranslateLine(session, symbols, ports, address, 2)) session.reloadNeeded = true;
     // Every line here passed pass 1 and stores its word; never loop on one that did not.
     if (machine.pc == address) {
       ++machine.pc;
       session.reloadNeeded = true;
     }
-    FollowLine(screen, machine.pc);
-    PollKeys(session, screen);
+    FollowLine(ports, machine.pc);
+    PollKeys(session, ports.dialogs);
   }
 }
 
-bool Translate(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
+bool Translate(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
   SourceStore& source = session.source;
   Machine& machine = session.machine;
-  if (session.reloadNeeded) {
-    screen.ReloadProgram();
-    symbols.Clear();
-  }
-  CommentMessage(session, screen,
+  CommentMessage(session, ports.dialogs,
                  "K\x8E\x8ENN\x99S VAIHE 1: SYNTAKSITARKISTUS ja SYMBOLITAULUN MUODOSTUS.");
-  if (screen.CodeWindowRange().first != 0) screen.CodeWindowHome();
+  if (ports.view && ports.view->CodeWindowRange().first != 0) ports.view->CodeWindowHome();
   machine.pc = 0;
   session.reloadNeeded = false;
   session.lastKey = kBlank;
 
-  PassOne(session, symbols, screen);
+  PassOne(session, symbols, ports);
   TakeInterruption(session);
   source.translated = !session.reloadNeeded;
   if (session.reloadNeeded) {
-    session.lastKey = screen.MessageBox(4, 15, "K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.");
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error,
+                                               "K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.");
     return false;
   }
 
-  screen.SetCodeWindowLimit(kLastAddress);
+  SetCodeWindowLimit(ports, kLastAddress);
   source.lastLine = machine.pc - 1;
-  AllocateStorage(session, symbols, screen);
-  screen.CodeWindowHome();
-  CommentMessage(session, screen, "K\x8E\x8ENN\x99S VAIHE 2: OBJEKTIKOODIN LUONTI.");
+  AllocateStorage(session, symbols, ports);
+  CodeWindowHome(ports);
+  CommentMessage(session, ports.dialogs, "K\x8E\x8ENN\x99S VAIHE 2: OBJEKTIKOODIN LUONTI.");
   machine.pc = 0;
 
-  PassTwo(session, symbols, screen);
+  PassTwo(session, symbols, ports);
   TakeInterruption(session);
   source.translated = !session.reloadNeeded;
-  screen.CodeWindowHome();
+  CodeWindowHome(ports);
   if (session.settings.dataWindowShown) {
-    screen.SetCodeWindowLimit(source.lastLine);
-    screen.PlaceDataWindow();
+    SetCodeWindowLimit(ports, source.lastLine);
+    if (ports.view) ports.view->PlaceDataWindow();
   }
   return source.translated;
 }
 
 }  // namespace
 
-bool AssembleProgram(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
-  const bool translated = session.source.translated ? true : Translate(session, symbols, screen);
+bool AssembleProgram(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
+  const bool translated = session.source.translated ? true : Translate(session, symbols, ports);
   session.machine.stackHighWater = session.machine.initialSP;
   return translated;
 }

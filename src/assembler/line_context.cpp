@@ -81,7 +81,7 @@ void ReportError(LineContext& ctx, std::string_view message) {
     AppendInt(text, ctx.lineNo);
     text += ": ";
     text += message;
-    ctx.session.lastKey = ctx.screen.MessageBox(4, 15, text);
+    ctx.session.lastKey = ctx.dialogs.MessageBox(BoxKind::Error, text);
   }
   ctx.failed = true;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "assembler/assembler_screen.h"
+#include "assembler/assembly_view.h"
 #include "assembler/symbol_table.h"
 #include "machine/session.h"
 
@@ -16,7 +16,8 @@ namespace varpu {
 struct LineContext {
   Session& session;
   SymbolTable& symbols;
-  AssemblerScreen& screen;
+  Dialogs& dialogs;
+  AssemblyView* view;     // null: nothing of the translation is drawn
   std::string_view text;  // the SourceStore entry; it outlives the context
   std::size_t pos = 0;    // index of the next character to examine
   std::string token;      // the current token; empty when the line is used up
@@ -25,9 +26,15 @@ struct LineContext {
   bool failed = false;       // set by the first ReportError
   bool inDirective = false;  // the operation is DC, DS or EQU
 
-  LineContext(Session& s, SymbolTable& t, AssemblerScreen& ui, std::string_view line, int passNo,
-              MachineWord number)
-      : session(s), symbols(t), screen(ui), text(line), pass(passNo), lineNo(number) {}
+  LineContext(Session& s, SymbolTable& t, const AssemblyPorts& ports, std::string_view line,
+              int passNo, MachineWord number)
+      : session(s),
+        symbols(t),
+        dialogs(ports.dialogs),
+        view(ports.view),
+        text(line),
+        pass(passNo),
+        lineNo(number) {}
 };
 
 bool IsNameStartChar(unsigned char c);
@@ -47,5 +54,13 @@ bool IsDirective(std::string_view token);
 
 // Shows "Rivi N: message" once per line; the closing key goes into lastKey.
 void ReportError(LineContext& ctx, std::string_view message);
+
+// The symbol panel shows the table as it is now.
+inline void RedrawSymbols(const AssemblyPorts& ports, const SymbolTable& symbols) {
+  if (ports.view) ports.view->RedrawSymbols(symbols);
+}
+inline void RedrawSymbols(LineContext& ctx) {
+  if (ctx.view) ctx.view->RedrawSymbols(ctx.symbols);
+}
 
 }  // namespace varpu

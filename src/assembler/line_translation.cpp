@@ -6,8 +6,9 @@
 #include "assembler/assembler.h"
 #include "assembler/operands.h"
 #include "assembler/symbol_operations.h"
-#include "machine/executor.h"
+#include "machine/comment_message.h"
 #include "machine/instruction.h"
+#include "machine/instruction_text.h"
 #include "machine/opcode_table.h"
 
 namespace varpu {
@@ -51,7 +52,7 @@ void StoreWord(LineContext& ctx, const InstructionFields& f) {
     machine.memory[static_cast<std::size_t>(machine.pc)] =
         EncodeInstruction(f.opcode, f.firstReg, f.mode, f.indexReg, addrPart);
     if (ctx.pass == 2 && ctx.session.settings.commentary)
-      CommentMessage(ctx.session, ctx.screen,
+      CommentMessage(ctx.session, ctx.dialogs,
                      InstructionText(machine, ctx.session.source, machine.pc));
   }
   ++machine.pc;
@@ -189,10 +190,10 @@ bool HandleDirective(LineContext& ctx, bool hasLabel, std::string_view labelToke
   return true;
 }
 
-bool TranslateLine(Session& session, SymbolTable& symbols, AssemblerScreen& screen, int lineNo,
+bool TranslateLine(Session& session, SymbolTable& symbols, const AssemblyPorts& ports, int lineNo,
                    int pass) {
   if (lineNo < 0 || lineNo > kLastAddress) return false;
-  LineContext ctx(session, symbols, screen, session.source.lines[static_cast<std::size_t>(lineNo)],
+  LineContext ctx(session, symbols, ports, session.source.lines[static_cast<std::size_t>(lineNo)],
                   pass, lineNo);
   InstructionFields& f = session.machine.decoded;  // the instruction being built
   f.firstReg = f.mode = f.indexReg = f.addrPart = 0;

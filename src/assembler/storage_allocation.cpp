@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "assembler/line_context.h"
 #include "assembler/symbol_operations.h"
-#include "machine/executor.h"
+#include "machine/comment_message.h"
 #include "machine/int_text.h"
 
 namespace varpu {
@@ -16,7 +17,7 @@ bool IsAnonymous(const SymbolEntry& entry) { return entry.name == "DS" || entry.
 int UsedSlots(const SymbolTable& table) { return std::clamp(table.nextFree - 1, 0, kSymbolSlots); }
 
 // Each operand is resolved once, in slot order, before any area has an address.
-void ResolveOperands(SymbolTable& symbols, AssemblerScreen& screen) {
+void ResolveOperands(SymbolTable& symbols, const AssemblyPorts& ports) {
   for (int i = 0; i < UsedSlots(symbols); ++i) {
     SymbolEntry& entry = symbols.slots[i];
     if (entry.operandName.empty()) continue;
@@ -24,7 +25,7 @@ void ResolveOperands(SymbolTable& symbols, AssemblerScreen& screen) {
     if (entry.size == 0) {
       entry.value = value;
       entry.defined = true;
-      screen.RedrawSymbols(symbols);
+      RedrawSymbols(ports, symbols);
     } else {
       entry.initialValue = value;
     }
@@ -32,16 +33,17 @@ void ResolveOperands(SymbolTable& symbols, AssemblerScreen& screen) {
 }
 
 // Places the areas in table order from addr upward; returns the first free address.
-int PlaceAreas(Session& session, SymbolTable& symbols, AssemblerScreen& screen, int addr) {
+int PlaceAreas(Session& session, SymbolTable& symbols, const AssemblyPorts& ports, int addr) {
   for (int i = 0; i < kSymbolSlots && !symbols.slots[i].name.empty() && addr < kLastAddress; ++i) {
     SymbolEntry& entry = symbols.slots[i];
     if (entry.defined || entry.size <= 0) continue;
     if (!IsAnonymous(entry) && session.settings.commentary) {
-      CommentMessage(session, screen, "Tilanvaraus " + entry.name + ":lle mp " + IntToText(addr));
+      CommentMessage(session, ports.dialogs,
+                     "Tilanvaraus " + entry.name + ":lle mp " + IntToText(addr));
     }
     entry.defined = true;
     entry.value = addr;
-    screen.RedrawSymbols(symbols);
+    RedrawSymbols(ports, symbols);
     // A larger area keeps whatever its cells held.
     if (entry.size == 1)
       session.machine.memory[static_cast<std::size_t>(addr)] = entry.initialValue;
@@ -52,22 +54,22 @@ int PlaceAreas(Session& session, SymbolTable& symbols, AssemblerScreen& screen, 
 
 }  // namespace
 
-void AllocateStorage(Session& session, SymbolTable& symbols, AssemblerScreen& screen) {
+void AllocateStorage(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
   Machine& machine = session.machine;
-  ResolveOperands(symbols, screen);
+  ResolveOperands(symbols, ports);
   const int codeWords = std::clamp(machine.pc, 0, kMemorySize);
-  const int addr = PlaceAreas(session, symbols, screen, codeWords);
+  const int addr = PlaceAreas(session, symbols, ports, codeWords);
   for (int k = codeWords; k < kMemorySize; ++k) {
     std::string& line = session.source.lines[static_cast<std::size_t>(k)];
     line.clear();
     AppendInt(line, machine.memory[static_cast<std::size_t>(k)]);
   }
   if (addr > kLastAddress) {
-    session.lastKey =
-        screen.MessageBox(4, 15, "Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen");
+    session.lastKey = ports.dialogs.MessageBox(
+        BoxKind::Error, "Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen");
   }
   if (session.settings.commentary)
-    CommentMessage(session, screen, "Pino alkaa mp:st\x84 " + IntToText(addr));
+    CommentMessage(session, ports.dialogs, "Pino alkaa mp:st\x84 " + IntToText(addr));
   machine.initialSP = addr - 1;
 }
 

@@ -2,13 +2,13 @@
 // Between the passes: symbolic operands resolved, data areas placed after the code,
 // the listing of the rest of memory written, and the stack start fixed.
 
-#include "assembler/assembler_screen.h"
+#include "assembler/assembly_view.h"
 #include "assembler/symbol_table.h"
 #include "machine/session.h"
 
 namespace varpu {
 
 // Expects machine.pc to hold the number of instruction words.
-void AllocateStorage(Session& session, SymbolTable& symbols, AssemblerScreen& screen);
+void AllocateStorage(Session& session, SymbolTable& symbols, const AssemblyPorts& ports);
 
 }  // namespace varpu

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "machine/executor.h"
+#include "machine/comment_message.h"
 #include "machine/int_text.h"
 
 namespace varpu {
@@ -45,7 +45,7 @@ SymbolEntry* SearchOrReport(LineContext& ctx, std::string_view name, bool& isNew
 
 void FinishNewEntry(LineContext& ctx) {
   ++ctx.symbols.nextFree;
-  ctx.screen.RedrawSymbols(ctx.symbols);
+  RedrawSymbols(ctx);
 }
 
 bool CommentaryOn(const LineContext& ctx) { return ctx.session.settings.commentary; }
@@ -60,7 +60,7 @@ void CommentName(LineContext& ctx, std::string_view prefix, std::string_view nam
   text += middle;
   if (value) AppendInt(text, *value);
   text += suffix;
-  CommentMessage(ctx.session, ctx.screen, text);
+  CommentMessage(ctx.session, ctx.dialogs, text);
 }
 
 void CommentUseDefined(LineContext& ctx, std::string_view name, MachineWord value) {
@@ -155,7 +155,7 @@ void DefineSymbol(LineContext& ctx, std::string_view token, MachineWord value) {
   }
   // Pass 2 gives every instruction label again the address it already has.
   if (ctx.pass == 1) CommentDefinition(ctx, name, value);
-  ctx.screen.RedrawSymbols(ctx.symbols);
+  RedrawSymbols(ctx);
 }
 
 void DeclareSymbolSize(LineContext& ctx, std::string_view name, MachineWord value) {

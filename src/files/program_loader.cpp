@@ -1,6 +1,9 @@
 #include "files/program_loader.h"
 
+#include <algorithm>
+
 #include "machine/int_text.h"
+#include "platform/directory.h"
 #include "platform/text_file.h"
 
 namespace varpu {
@@ -28,6 +31,24 @@ std::string ConvertSourceLine(const std::string& line) {
   return converted;
 }
 
+namespace {
+// The loaded lines, then the memory's values; lastLine; not translated.
+void FillStore(const std::vector<std::string>& lines, SourceStore& store,
+               const MemoryImage& memory) {
+  const int count = static_cast<int>(std::min<std::size_t>(lines.size(), kMemorySize));
+  for (int i = 0; i < count; ++i)
+    store.lines[i] = ConvertSourceLine(lines[i].substr(0, kFileLineLength));
+  for (int i = count; i < kMemorySize; ++i) store.lines[i] = IntToText(memory[i]);
+  store.lastLine = count - 1;
+  store.translated = false;
+}
+
+void FinishLoad(Session& session) {
+  session.machine.initialSP = session.source.lastLine;
+  session.reloadNeeded = false;
+}
+}  // namespace
+
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
                             const MemoryImage& memory) {
   LoadOutcome outcome;
@@ -38,12 +59,30 @@ LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
   } else if (contents.moreFollows) {
     outcome.status = LoadStatus::TooManyLines;
   }
-  const int count = static_cast<int>(contents.lines.size());
-  for (int i = 0; i < count; ++i) store.lines[i] = ConvertSourceLine(contents.lines[i]);
-  for (int i = count; i < kMemorySize; ++i) store.lines[i] = IntToText(memory[i]);
-  store.lastLine = count - 1;
-  store.translated = false;
+  FillStore(contents.lines, store, memory);
   return outcome;
+}
+
+LoadOutcome LoadProgramFile(const std::string& path, Session& session) {
+  const LoadOutcome outcome = ReadProgramText(path, session.source, session.machine.memory);
+  session.source.fileName = path;
+  FinishLoad(session);
+  return outcome;
+}
+
+void LoadProgramLines(const std::vector<std::string>& lines, Session& session) {
+  FillStore(lines, session.source, session.machine.memory);
+  FinishLoad(session);
+}
+
+std::string LoadMessageText(const LoadOutcome& outcome, const std::string& path) {
+  switch (outcome.status) {
+    case LoadStatus::Loaded: return {};
+    case LoadStatus::TooManyLines: return "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin.";
+    case LoadStatus::CannotOpen:
+      return "Tiedostoa " + platform::DisplayFileName(path) + " ei voi lukea: " + outcome.reason;
+  }
+  return {};
 }
 
 }  // namespace varpu

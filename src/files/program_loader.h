@@ -2,8 +2,10 @@
 // Reading a program file into the SourceStore: the store's side of loading.
 
 #include <string>
+#include <vector>
 
 #include "machine/machine_state.h"
+#include "machine/session.h"
 #include "machine/source_store.h"
 
 namespace varpu {
@@ -16,8 +18,8 @@ enum class LoadStatus {
 
 struct LoadOutcome {
   LoadStatus status = LoadStatus::Loaded;
-  std::string
-      reason;  // for CannotOpen: why, in Finnish (code page 437), for a message naming the file
+  // For CannotOpen: why, in Finnish (code page 437), for a message naming the file.
+  std::string reason;
 };
 
 // Reads at most 512 lines of at most 39 characters (UTF-8 or code page 437, any
@@ -26,6 +28,19 @@ struct LoadOutcome {
 // Also clears `translated`. Never reads unbounded data. Setting initialSP to
 // lastLine is the caller's, as it belongs to the Machine.
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store, const MemoryImage& memory);
+
+// All of loading a program file: the text as ReadProgramText reads it, initialSP
+// := lastLine, the file's name, and the note that the text matches the file again.
+LoadOutcome LoadProgramFile(const std::string& path, Session& session);
+
+// The same from lines already read (at most 512 are taken, each cut to 39
+// characters), for programs that do not come from a file.
+void LoadProgramLines(const std::vector<std::string>& lines, Session& session);
+
+// What the user is told about a load, in code page 437; empty when the whole file
+// loaded. The window shows a file that cannot be read in a red box and a file too
+// big in a white one; batch mode prints the same texts.
+std::string LoadMessageText(const LoadOutcome& outcome, const std::string& path);
 
 // The statement part (before the first ";") in upper case, tabs there made
 // blanks, and one blank appended.

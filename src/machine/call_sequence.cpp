@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "machine/exceptions.h"
-#include "machine/register_display.h"
+#include "machine/step_display.h"
 
 namespace varpu {
 
@@ -14,12 +14,12 @@ void Store(ExecutionContext& cx, MachineWord a, MachineWord v) {
   SetCellText(cx, a, v);
 }
 
-// RefreshCell(a, 15) for a from high down to low + 1, within memory only, so a
+// The released look for a from high down to low + 1, within memory only, so a
 // wild pointer never makes a long loop.
 void ReleaseCells(ExecutionContext& cx, MachineWord high, MachineWord low) {
   const MachineWord top = std::min<MachineWord>(high, kLastAddress);
   const MachineWord bottom = std::max<MachineWord>(low, -1);
-  for (MachineWord a = top; a > bottom; --a) RefreshCell(cx, a, 15);
+  for (MachineWord a = top; a > bottom; --a) RefreshCell(cx, a, CellLook::Released);
 }
 
 }  // namespace
@@ -27,10 +27,10 @@ void ReleaseCells(ExecutionContext& cx, MachineWord high, MachineWord low) {
 bool CheckStackTop(ExecutionContext& cx) {
   const MachineWord top = cx.R(cx.fr());
   if (top > kLastAddress) {
-    RaiseException(cx.session, cx.ui, "Pinon ylivuoto");
+    RaiseException(cx.session, cx.dialogs, "Pinon ylivuoto");
     return false;
   }
-  return CheckAddress(cx.session, cx.ui, top);
+  return CheckAddress(cx.session, cx.dialogs, top);
 }
 
 bool IncrementStackPointer(ExecutionContext& cx) {
@@ -47,7 +47,7 @@ bool CallSequence(ExecutionContext& cx) {
   StepPause(cx);
   DrawRegisterBox(cx, fr, false);
   Store(cx, sp, cx.machine.pc);
-  RefreshCell(cx, sp, 14);
+  RefreshCell(cx, sp, CellLook::Written);
 
   DrawRegisterBox(cx, fr, true);
   if (!IncrementStackPointer(cx)) return false;
@@ -60,7 +60,7 @@ bool CallSequence(ExecutionContext& cx) {
   StepPause(cx);
   DrawRegisterBox(cx, kFramePointer, false);
   cx.machine.pc = cx.machine.operand;
-  RefreshCell(cx, sp, 14);
+  RefreshCell(cx, sp, CellLook::Written);
   return true;
 }
 
@@ -75,7 +75,7 @@ void ExitSequence(ExecutionContext& cx, int count) {
   DrawRegisterBox(cx, fr, false);
   ReleaseCells(cx, old, sp);
 
-  if (!CheckAddress(cx.session, cx.ui, sp)) return;
+  if (!CheckAddress(cx.session, cx.dialogs, sp)) return;
   DrawRegisterBox(cx, kFramePointer, true);
   cx.FP() = m.memory[static_cast<std::size_t>(sp)];
   StepPause(cx);
@@ -85,9 +85,9 @@ void ExitSequence(ExecutionContext& cx, int count) {
   sp = WrapSub(sp, 1);
   StepPause(cx);
   DrawRegisterBox(cx, fr, false);
-  RefreshCell(cx, WrapAdd(sp, 1), 15);
+  RefreshCell(cx, WrapAdd(sp, 1), CellLook::Released);
 
-  if (!CheckAddress(cx.session, cx.ui, sp)) return;
+  if (!CheckAddress(cx.session, cx.dialogs, sp)) return;
   m.pc = m.memory[static_cast<std::size_t>(sp)];
 
   DrawRegisterBox(cx, fr, true);
@@ -95,7 +95,7 @@ void ExitSequence(ExecutionContext& cx, int count) {
   StepPause(cx);
   DrawRegisterBox(cx, fr, false);
   StepPause(cx);
-  RefreshCell(cx, WrapAdd(sp, 1), 15);
+  RefreshCell(cx, WrapAdd(sp, 1), CellLook::Released);
 
   DrawRegisterBox(cx, fr, true);
   old = sp;

@@ -6,18 +6,18 @@
 
 namespace varpu {
 
-void RaiseException(Session& session, UserInterface& ui, std::string_view text) {
-  session.machine.runStopped = true;
+void RaiseException(Session& session, Dialogs& dialogs, std::string_view text) {
+  session.machine.stop = StopReason::Exception;
   std::string message = " POIKKEUS: ";
   message += text;
   message += "! Suoritus p\x84\x84ttyy.";
-  session.lastKey = ui.MessageBox(4, 15, message);
+  session.lastKey = dialogs.MessageBox(BoxKind::Error, message);
 }
 
-bool ReportInvalidAddress(Session& session, UserInterface& ui, MachineWord a) {
+bool ReportInvalidAddress(Session& session, Dialogs& dialogs, MachineWord a) {
   std::string text = "Virheellinen muistiosoite: ";
   AppendInt(text, a);
-  RaiseException(session, ui, text);
+  RaiseException(session, dialogs, text);
   return false;
 }
 

@@ -3,22 +3,22 @@
 
 #include <string_view>
 
+#include "machine/dialogs.h"
 #include "machine/session.h"
-#include "machine/user_interface.h"
 
 namespace varpu {
 
-// Sets runStopped and shows " POIKKEUS: " + text + "! Suoritus päättyy."; the
+// Stops the machine and shows " POIKKEUS: " + text + "! Suoritus päättyy."; the
 // closing key goes into lastKey.
-void RaiseException(Session& session, UserInterface& ui, std::string_view text);
+void RaiseException(Session& session, Dialogs& dialogs, std::string_view text);
 
 // Raises "Virheellinen muistiosoite: " + a; returns false.
-bool ReportInvalidAddress(Session& session, UserInterface& ui, MachineWord a);
+bool ReportInvalidAddress(Session& session, Dialogs& dialogs, MachineWord a);
 
 // True for 0..511; otherwise raises "Virheellinen muistiosoite: " + a. Inline
 // because every fetch checks an address.
-inline bool CheckAddress(Session& session, UserInterface& ui, MachineWord a) {
-  return IsValidAddress(a) || ReportInvalidAddress(session, ui, a);
+inline bool CheckAddress(Session& session, Dialogs& dialogs, MachineWord a) {
+  return IsValidAddress(a) || ReportInvalidAddress(session, dialogs, a);
 }
 
 }  // namespace varpu

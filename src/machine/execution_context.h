@@ -1,11 +1,10 @@
 #pragma once
 // What every part of an executed instruction works on: the session's state and the
-// screen that shows it. Built once per step (or per run) on the stack.
+// ports the run was handed. Built once per step (or per run) on the stack.
 
 #include <cstdint>
 
-#include "machine/session.h"
-#include "machine/user_interface.h"
+#include "machine/run_program.h"
 
 namespace varpu {
 
@@ -18,18 +17,22 @@ constexpr MachineWord WrapSub(MachineWord a, MachineWord b) {
 }
 
 struct ExecutionContext {
-  ExecutionContext(Session& s, MachineScreen& sc)
+  ExecutionContext(Session& s, const RunPorts& ports)
       : session(s),
-        screen(sc),
-        ui(sc),
         machine(s.machine),
-        commentWanted(s.settings.commentary || sc.WantsCommentText()),
-        showsSteps(sc.ShowsSteps()) {}
+        dialogs(ports.dialogs),
+        devices(ports.devices),
+        view(ports.view),
+        tracer(ports.tracer),
+        commentWanted(s.settings.commentary || ports.tracer != nullptr),
+        showsSteps(ports.view != nullptr) {}
 
   Session& session;
-  MachineScreen& screen;
-  UserInterface& ui;  // the same screen, converted once: exceptions take this one
   Machine& machine;
+  Dialogs& dialogs;
+  Devices& devices;
+  StepView* view;
+  Tracer* tracer;
   bool commentWanted;  // false: nobody reads the commentary, so it is not built
   bool showsSteps;     // false: boxes, pauses, cells and code lines are not drawn
 
@@ -49,8 +52,9 @@ inline void NoteStackHighWater(ExecutionContext& cx) {
 
 // Up to `budget` steps that nobody watches one by one, each followed by the stack
 // high-water mark, in one loop beside the step itself so that the step is inlined.
-// Stops early when the run stops or a digit arrives in lastKey (from a box that the
-// step showed), which the run loop then takes as the speed. Returns the steps taken.
+// Stops early when the machine stops, Esc arrives in lastKey, or a digit does (from
+// a box that the step showed), which the run loop then takes as the speed. Returns
+// the steps taken.
 long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget);
 
 }  // namespace varpu

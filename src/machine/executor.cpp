@@ -1,13 +1,13 @@
-#include "machine/executor.h"
+#include "machine/execution_context.h"
 
 #include "machine/arithmetic.h"
 #include "machine/call_sequence.h"
 #include "machine/exceptions.h"
 #include "machine/opcode_table.h"
 #include "machine/operand.h"
-#include "machine/register_display.h"
 #include "machine/services.h"
 #include "machine/stack_instructions.h"
+#include "machine/step_display.h"
 
 namespace varpu {
 
@@ -17,7 +17,7 @@ namespace {
 // the program reads; the step itself then works from registers, not memory.
 bool Fetch(ExecutionContext& cx, InstructionFields& f) {
   Machine& m = cx.machine;
-  if (!CheckAddress(cx.session, cx.ui, m.pc)) return false;
+  if (!CheckAddress(cx.session, cx.dialogs, m.pc)) return false;
   f = DecodeInstruction(m.memory[static_cast<std::size_t>(m.pc)]);
   m.decoded = f;
   ++m.pc;
@@ -26,18 +26,20 @@ bool Fetch(ExecutionContext& cx, InstructionFields& f) {
 
 void Store(ExecutionContext& cx) {
   const MachineWord a = cx.machine.operand;
-  if (!CheckAddress(cx.session, cx.ui, a)) return;
+  if (!CheckAddress(cx.session, cx.dialogs, a)) return;
   cx.machine.memory[static_cast<std::size_t>(a)] = cx.R(cx.fr());
   SetCellText(cx, a, cx.R(cx.fr()));
-  RefreshCell(cx, a, cx.session.settings.menuColor);
+  RefreshCell(cx, a, CellLook::Stored);
 }
 
 void Arithmetic(ExecutionContext& cx, MachineWord& r, ArithmeticResult result) {
   r = result.value;
   switch (result.fault) {
     case ArithmeticFault::None: return;
-    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.ui, "Ylivuoto"); return;
-    case ArithmeticFault::DivisionByZero: RaiseException(cx.session, cx.ui, "Nollallajako"); return;
+    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.dialogs, "Ylivuoto"); return;
+    case ArithmeticFault::DivisionByZero:
+      RaiseException(cx.session, cx.dialogs, "Nollallajako");
+      return;
   }
 }
 
@@ -56,7 +58,7 @@ void Supervisor(ExecutionContext& cx) {
 }
 
 void UnknownOpcode(ExecutionContext& cx) {
-  RaiseException(cx.session, cx.ui, "Tuntematon operaatiokoodi");
+  RaiseException(cx.session, cx.dialogs, "Tuntematon operaatiokoodi");
 }
 
 // The effect of the decoded instruction; every enumerator has its case, numbers
@@ -132,7 +134,7 @@ void ExecuteStep(ExecutionContext& cx) {
 long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget) {
   long long steps = 0;
   const unsigned char& key = cx.session.lastKey;
-  while (steps < budget && key != kEsc && !cx.machine.runStopped) {
+  while (steps < budget && key != kEsc && !cx.machine.runStopped()) {
     ExecuteStep(cx);
     ++steps;
     NoteStackHighWater(cx);
@@ -141,8 +143,8 @@ long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget) {
   return steps;
 }
 
-void ExecuteInstruction(Session& session, MachineScreen& screen) {
-  ExecutionContext cx(session, screen);
+void ExecuteInstruction(Session& session, const RunPorts& ports) {
+  ExecutionContext cx(session, ports);
   ExecuteStep(cx);
 }
 

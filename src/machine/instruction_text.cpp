@@ -1,6 +1,6 @@
 #include <string>
 
-#include "machine/executor.h"
+#include "machine/instruction_text.h"
 #include "machine/int_text.h"
 
 namespace varpu {

@@ -19,17 +19,22 @@ struct CompareFlags {
   bool less = false;
 };
 
+// Why the machine stopped by itself; None while it may go on.
+enum class StopReason : unsigned char { None, Halted, Exception, InputEnded };
+
 struct Machine {
   RegisterFile registers{};
   MemoryImage memory{};
   MachineWord pc = 0;  // also the assembler's location counter
   CompareFlags flags{};
-  bool runStopped = false;
+  StopReason stop = StopReason::None;
   InstructionFields decoded{};  // the instruction being executed
   MachineWord operand = 0;      // its second operand after indexing and fetches
   std::string commentText;      // its commentary, at most 255 characters
   int initialSP = 0;            // signed 16-bit in the original; set by translation
   int stackHighWater = 0;
+
+  bool runStopped() const { return stop != StopReason::None; }
 };
 
 constexpr bool IsValidAddress(MachineWord a) { return a >= 0 && a <= kLastAddress; }

@@ -57,7 +57,7 @@ bool FetchOnce(ExecutionContext& cx, Commentary& text) {
   } else {
     text << "Suora muistiosoitus: osoite " << m.operand;
   }
-  if (!CheckAddress(cx.session, cx.ui, m.operand)) return false;
+  if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
   text << (address ? ",osoite " : ",arvo ") << m.operand << ".";
   return true;
@@ -65,11 +65,11 @@ bool FetchOnce(ExecutionContext& cx, Commentary& text) {
 
 bool FetchTwice(ExecutionContext& cx, Commentary& text) {
   Machine& m = cx.machine;
-  if (!CheckAddress(cx.session, cx.ui, m.operand)) return false;
+  if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
   text << "Ep\x84suora muistiosoitus: osoite " << m.operand;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
   text << ",osoite " << m.operand;
-  if (!CheckAddress(cx.session, cx.ui, m.operand)) return false;
+  if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
   text << ",arvo " << m.operand << ".";
   return true;

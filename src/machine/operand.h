@@ -27,7 +27,7 @@ inline bool ComputeOperand(ExecutionContext& cx, const InstructionFields& f, Mac
   for (int fetches = f.mode == 3 ? 0 : f.mode; fetches > 0; --fetches) {
     if (!IsValidAddress(v)) {
       m.operand = v;  // the failed address, as the explained path leaves it
-      return ReportInvalidAddress(cx.session, cx.ui, v);
+      return ReportInvalidAddress(cx.session, cx.dialogs, v);
     }
     v = m.memory[static_cast<std::size_t>(v)];
   }

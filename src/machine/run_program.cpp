@@ -1,8 +1,12 @@
+#include "machine/run_program.h"
+
+#include <limits>
 #include <string>
 
-#include "machine/executor.h"
+#include "machine/comment_message.h"
+#include "machine/execution_context.h"
 #include "machine/int_text.h"
-#include "machine/register_display.h"
+#include "machine/step_display.h"
 
 namespace varpu {
 
@@ -16,7 +20,7 @@ void SetStartRegister(ExecutionContext& cx, int r, const char* name, MachineWord
   note += " alkuarvoksi ";
   AppendInt(note, value);
   note += '.';
-  CommentMessage(cx.session, cx.ui, note);
+  CommentMessage(cx.session, cx.dialogs, note);
   cx.R(r) = value;
   DrawRegisterBox(cx, r, false);
 }
@@ -28,13 +32,13 @@ void StartRun(ExecutionContext& cx) {
   m.stackHighWater = m.initialSP;
   m.flags = {};
   m.pc = 0;
-  if (cx.screen.CodeWindowRange().first > 0) cx.screen.CodeWindowHome();
-  m.runStopped = false;
+  if (cx.showsSteps && cx.view->CodeWindowRange().first > 0) cx.view->CodeWindowHome();
+  m.stop = StopReason::None;
   cx.session.lastKey = ' ';
 }
 
 void DrawCodeLine(ExecutionContext& cx, MachineWord line, bool inverted) {
-  if (cx.showsSteps && IsValidAddress(line)) cx.screen.DrawCodeLine(line, inverted);
+  if (cx.showsSteps && IsValidAddress(line)) cx.view->DrawCodeLine(line, inverted);
 }
 
 bool Within(LineRange range, MachineWord line) { return range.first <= line && line <= range.last; }
@@ -55,17 +59,17 @@ bool KeepsWaiting(unsigned char key) {
 
 void WaitLineByLine(ExecutionContext& cx) {
   do {
-    cx.session.lastKey = cx.ui.WaitKeyOrClick();
-    cx.screen.CodeWindowKey(cx.session.lastKey);
+    cx.session.lastKey = cx.dialogs.WaitKeyOrClick();
+    if (cx.showsSteps) cx.view->CodeWindowKey(cx.session.lastKey);
   } while (KeepsWaiting(cx.session.lastKey));
 }
 
 void FollowWithCodeWindow(ExecutionContext& cx) {
-  const LineRange range = cx.screen.CodeWindowRange();
+  const LineRange range = cx.view->CodeWindowRange();
   if (cx.machine.pc > range.last) {
-    cx.screen.CodeWindowPageDown();
+    cx.view->CodeWindowPageDown();
   } else if (cx.machine.pc < range.first) {
-    cx.screen.CodeWindowPageUp();
+    cx.view->CodeWindowPageUp();
   }
 }
 
@@ -74,20 +78,16 @@ void TakeSpeedKey(ExecutionContext& cx) {
   unsigned char& key = cx.session.lastKey;
   if (key >= '0' && key <= '9') {
     cx.session.settings.speed = key - '0';
-    cx.screen.DrawStatusLine();
+    if (cx.showsSteps) cx.view->DrawStatusLine();
     key = ' ';
   }
 }
 
 void PollKeys(ExecutionContext& cx) {
   unsigned char& key = cx.session.lastKey;
-  if (cx.ui.KeyPressed()) key = cx.ui.ReadKey();
-  if (cx.ui.MouseButtonIs(2)) key = kEsc;
+  if (cx.dialogs.KeyPressed()) key = cx.dialogs.ReadKey();
+  if (cx.dialogs.MouseButtonIs(2)) key = kEsc;
   TakeSpeedKey(cx);
-}
-
-bool RunGoesOn(const Session& session) {
-  return session.lastKey != kEsc && !session.machine.runStopped;
 }
 
 // One pass of the run loop: the code window, the instruction, the waits and keys.
@@ -95,58 +95,79 @@ void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
   Machine& m = cx.machine;
   if (cx.showsSteps) {
     DrawCodeLine(cx, previousPc, false);
-    if (Within(cx.screen.CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
+    if (Within(cx.view->CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
   }
   previousPc = m.pc;
-  cx.screen.BeforeInstruction();
+  if (cx.tracer) cx.tracer->BeforeInstruction(m, cx.session.source);
   ExecuteStep(cx);
-  cx.screen.AfterInstruction();
+  if (cx.tracer) cx.tracer->AfterInstruction(m);
   if (cx.session.settings.lineByLine) WaitLineByLine(cx);
   if (cx.showsSteps) FollowWithCodeWindow(cx);
   NoteStackHighWater(cx);
   PollKeys(cx);
   if (cx.session.settings.commentary && cx.session.lastKey != kEsc) {
-    cx.session.lastKey = cx.ui.WaitKeyOrClick();
+    cx.session.lastKey = cx.dialogs.WaitKeyOrClick();
   }
 }
 
-// The steps the screen need not see one by one: only when the loop would make no
-// other call to the screen at them either (nothing drawn, no waits).
-long long UnwatchedStepBudget(ExecutionContext& cx) {
+// Nobody watches the steps one by one: no view, no tracer, no waits of either mode.
+bool RunsUnwatched(const ExecutionContext& cx) {
   const Settings& settings = cx.session.settings;
-  if (cx.showsSteps || settings.lineByLine || settings.commentary) return 0;
-  return cx.screen.UnwatchedStepBudget();
+  return !cx.showsSteps && cx.tracer == nullptr && !settings.lineByLine && !settings.commentary;
 }
 
-// RunStep without the calls around the instruction and the key and button reads.
-void RunUnwatchedSteps(ExecutionContext& cx, long long budget) {
-  const long long steps = ExecuteUnwatchedSteps(cx, budget);
-  TakeSpeedKey(cx);
-  cx.screen.CountUnwatchedSteps(steps);
+long long StepsLeft(RunLimits limits, long long steps) {
+  if (limits.maxSteps <= 0) return std::numeric_limits<long long>::max();
+  return limits.maxSteps - steps;
+}
+
+RunEnd EndOf(const Session& session) {
+  switch (session.machine.stop) {
+    case StopReason::Halted: return RunEnd::Halted;
+    case StopReason::Exception: return RunEnd::Exception;
+    case StopReason::InputEnded: return RunEnd::InputEnded;
+    case StopReason::None: break;
+  }
+  return session.lastKey == kEsc ? RunEnd::UserStopped : RunEnd::StepLimit;
+}
+
+// The loop until the machine stops, the user stops it or the steps run out.
+long long RunSteps(ExecutionContext& cx, RunLimits limits) {
+  const Session& session = cx.session;
+  const bool unwatched = RunsUnwatched(cx);
+  MachineWord previousPc = 0;
+  long long steps = 0;
+  while (session.lastKey != kEsc && !cx.machine.runStopped() && StepsLeft(limits, steps) > 0) {
+    if (unwatched) {
+      steps += ExecuteUnwatchedSteps(cx, StepsLeft(limits, steps));
+      TakeSpeedKey(cx);
+    } else {
+      RunStep(cx, previousPc);
+      ++steps;
+    }
+  }
+  DrawCodeLine(cx, previousPc, false);
+  return steps;
 }
 
 }  // namespace
 
-void RunProgram(Session& session, MachineScreen& screen) {
+RunResult RunProgram(Session& session, const RunPorts& ports, RunLimits limits) {
   if (!session.source.translated) {
-    session.lastKey = screen.MessageBox(4, 15, "K\x84\x84nn\x84 ensin.");
-    return;
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, "K\x84\x84nn\x84 ensin.");
+    return {RunEnd::NotTranslated, 0};
   }
-  ExecutionContext cx(session, screen);
+  ExecutionContext cx(session, ports);
   StartRun(cx);
-  MachineWord previousPc = 0;
-  while (RunGoesOn(session)) {
-    const long long budget = UnwatchedStepBudget(cx);
-    if (budget > 0) {
-      RunUnwatchedSteps(cx, budget);
-    } else {
-      RunStep(cx, previousPc);
-    }
-  }
-  DrawCodeLine(cx, previousPc, false);
+  RunResult result;
+  result.steps = RunSteps(cx, limits);
+  result.end = EndOf(session);
+  // Esc also closes an exception box or a number entry; the run then says it ended early.
   if (session.lastKey == kEsc) {
-    session.lastKey = screen.MessageBox(4, 15, " OHJELMAA EI SUORITETTU LOPPUUN ASTI. ");
+    session.lastKey =
+        ports.dialogs.MessageBox(BoxKind::Error, " OHJELMAA EI SUORITETTU LOPPUUN ASTI. ");
   }
+  return result;
 }
 
 }  // namespace varpu

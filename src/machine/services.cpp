@@ -4,44 +4,52 @@
 
 #include "machine/call_sequence.h"
 #include "machine/exceptions.h"
-#include "machine/register_display.h"
+#include "machine/step_display.h"
 
 namespace varpu {
 
 namespace {
 
-MachineWord ReadNumberIntoLastKey(ExecutionContext& cx) {
-  const NumberEntry entry = cx.screen.ReadNumber();
+// The number typed, with the key that ended the entry in lastKey. False when no
+// number could be had: the machine stops at this instruction and nothing is written.
+bool ReadNumberIntoLastKey(ExecutionContext& cx, MachineWord& value) {
+  const NumberEntry entry = cx.devices.ReadNumber();
   cx.session.lastKey = entry.lastKey;
-  return entry.value;
+  if (entry.inputEnded) {
+    cx.machine.stop = StopReason::InputEnded;
+    return false;
+  }
+  value = entry.value;
+  return true;
 }
 
 // memory[FP - offset], the parameter cell, which must lie in memory.
 bool Parameter(ExecutionContext& cx, int offset, MachineWord& value) {
   const MachineWord a = WrapSub(cx.FP(), offset);
-  if (!CheckAddress(cx.session, cx.ui, a)) return false;
+  if (!CheckAddress(cx.session, cx.dialogs, a)) return false;
   value = cx.machine.memory[static_cast<std::size_t>(a)];
   return true;
 }
 
 // A parameter that is itself the address of a cell to write.
 bool TargetParameter(ExecutionContext& cx, int offset, MachineWord& target) {
-  return Parameter(cx, offset, target) && CheckAddress(cx.session, cx.ui, target);
+  return Parameter(cx, offset, target) && CheckAddress(cx.session, cx.dialogs, target);
 }
 
 void Read(ExecutionContext& cx) {
-  const MachineWord v = ReadNumberIntoLastKey(cx);
+  MachineWord v = 0;
+  if (!ReadNumberIntoLastKey(cx, v)) return;
   MachineWord target = 0;
   if (!TargetParameter(cx, 2, target)) return;
   cx.machine.memory[static_cast<std::size_t>(target)] = v;
-  RefreshCell(cx, target, 14);  // the listing keeps the cell's old text
+  RefreshCell(cx, target, CellLook::Written);  // the listing keeps the cell's old text
   ExitSequence(cx, 1);
 }
 
 void Write(ExecutionContext& cx) {
   MachineWord value = 0;
   if (!Parameter(cx, 2, value)) return;
-  cx.screen.ShowOutput(value);
+  cx.devices.ShowOutput(value);
   ExitSequence(cx, 1);
 }
 
@@ -55,32 +63,35 @@ void StoreThree(ExecutionContext& cx, const std::array<MachineWord, 3>& values) 
   for (std::size_t k = 0; k < 3; ++k) {
     cx.machine.memory[static_cast<std::size_t>(targets[k])] = values[k];
   }
-  for (const MachineWord target : targets) RefreshCell(cx, target, 14);
+  for (const MachineWord target : targets) RefreshCell(cx, target, CellLook::Written);
   ExitSequence(cx, 3);
 }
 
 }  // namespace
 
-void InputNumber(ExecutionContext& cx) { cx.R(cx.fr()) = ReadNumberIntoLastKey(cx); }
+void InputNumber(ExecutionContext& cx) {
+  MachineWord v = 0;
+  if (ReadNumberIntoLastKey(cx, v)) cx.R(cx.fr()) = v;
+}
 
-void OutputNumber(ExecutionContext& cx) { cx.screen.ShowOutput(cx.R(cx.fr())); }
+void OutputNumber(ExecutionContext& cx) { cx.devices.ShowOutput(cx.R(cx.fr())); }
 
 void PerformService(ExecutionContext& cx) {
   switch (cx.machine.operand & 0xFFFF) {
-    case static_cast<int>(Service::HALT): cx.machine.runStopped = true; return;
+    case static_cast<int>(Service::HALT): cx.machine.stop = StopReason::Halted; return;
     case static_cast<int>(Service::READ): Read(cx); return;
     case static_cast<int>(Service::WRITE): Write(cx); return;
     case static_cast<int>(Service::TIME): {
-      const ClockReading now = cx.screen.ReadClock();
+      const ClockReading now = cx.devices.ReadClock();
       StoreThree(cx, {now.seconds, now.minutes, now.hours});
       return;
     }
     case static_cast<int>(Service::DATE): {
-      const ClockReading now = cx.screen.ReadClock();
+      const ClockReading now = cx.devices.ReadClock();
       StoreThree(cx, {now.day, now.month, now.year});
       return;
     }
-    default: RaiseException(cx.session, cx.ui, "Tuntematon palvelupyynt\x94"); return;
+    default: RaiseException(cx.session, cx.dialogs, "Tuntematon palvelupyynt\x94"); return;
   }
 }
 

@@ -9,6 +9,7 @@ namespace varpu {
 enum class Service { HALT = 11, READ = 12, WRITE = 13, TIME = 14, DATE = 15 };
 
 // IN: R[fr] := the number typed; the key that ended the entry goes into lastKey.
+// A read that finds no number stops the machine (InputEnded) and writes nothing.
 void InputNumber(ExecutionContext& cx);
 // OUT: shows R[fr]; lastKey is not changed.
 void OutputNumber(ExecutionContext& cx);

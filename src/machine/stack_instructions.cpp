@@ -2,7 +2,7 @@
 
 #include "machine/call_sequence.h"
 #include "machine/exceptions.h"
-#include "machine/register_display.h"
+#include "machine/step_display.h"
 
 namespace varpu {
 
@@ -21,20 +21,20 @@ void Push(ExecutionContext& cx) {
   const MachineWord top = cx.R(fr);
   Cell(cx, top) = cx.machine.operand;
   SetCellText(cx, top, cx.machine.operand);
-  RefreshCell(cx, top, 14);
+  RefreshCell(cx, top, CellLook::Written);
 }
 
 void Pop(ExecutionContext& cx) {
   const int fr = cx.fr();
   const int target = cx.machine.decoded.indexReg;
   MachineWord& sp = cx.R(fr);
-  if (!CheckAddress(cx.session, cx.ui, sp)) return;
+  if (!CheckAddress(cx.session, cx.dialogs, sp)) return;
   const MachineWord top = sp;
   DrawRegisterBox(cx, target, true);
   cx.R(target) = Cell(cx, top);
   StepPause(cx);
   DrawRegisterBox(cx, target, false);
-  RefreshCell(cx, top, 15);
+  RefreshCell(cx, top, CellLook::Released);
   DrawRegisterBox(cx, fr, true);
   sp = WrapSub(sp, 1);
   StepPause(cx);
@@ -54,7 +54,7 @@ void PushRegisters(ExecutionContext& cx) {
     DrawRegisterBox(cx, i, true);
     StepPause(cx);
     DrawRegisterBox(cx, i, false);
-    RefreshCell(cx, sp, 14);
+    RefreshCell(cx, sp, CellLook::Written);
   }
 }
 
@@ -62,13 +62,13 @@ void PopRegisters(ExecutionContext& cx) {
   const int fr = cx.fr();
   MachineWord& sp = cx.R(fr);
   for (int i = kStackPointer; i >= 0; --i) {
-    if (!CheckAddress(cx.session, cx.ui, sp)) return;
+    if (!CheckAddress(cx.session, cx.dialogs, sp)) return;
     DrawRegisterBox(cx, i, true);
     cx.R(i) = Cell(cx, sp);
     StepPause(cx);
     DrawRegisterBox(cx, i, false);
     // When fr is 6 the pop into R6 has just replaced the pointer itself.
-    RefreshCell(cx, sp, 15);
+    RefreshCell(cx, sp, CellLook::Released);
     sp = WrapSub(sp, 1);
     DrawRegisterBox(cx, fr, true);
   }

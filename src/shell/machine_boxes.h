@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "machine/devices.h"
 #include "machine/session.h"
-#include "machine/user_interface.h"
 #include "platform/platform.h"
 
 namespace varpu {

@@ -2,7 +2,7 @@
 #include "files/dump.h"
 #include "files/file_dialog.h"
 #include "files/program_loader.h"
-#include "machine/executor.h"
+#include "machine/run_program.h"
 #include "platform/directory.h"
 #include "shell/commands.h"
 #include "shell/message_box.h"
@@ -31,15 +31,11 @@ void LoadProgram(Shell& shell, const std::string& name) {
   ClearSymbols(shell.symbols);
   DrawEmptySymbolPanel(shell.platform, shell.settings());
 
-  const LoadOutcome outcome = ReadProgramText(name, session.source, session.machine.memory);
-  session.machine.initialSP = session.source.lastLine;
-  if (outcome.status == LoadStatus::TooManyLines)
-    Report(shell, kWhite, kRed, "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin.");
-  if (outcome.status == LoadStatus::CannotOpen)
-    Report(shell, kRed, kWhite,
-           "Tiedostoa " + platform::DisplayFileName(name) + " ei voi avata: " + outcome.reason);
+  const LoadOutcome outcome = LoadProgramFile(name, session);
+  const std::string message = LoadMessageText(outcome, name);
+  if (outcome.status == LoadStatus::TooManyLines) Report(shell, kWhite, kRed, message);
+  if (outcome.status == LoadStatus::CannotOpen) Report(shell, kRed, kWhite, message);
 
-  session.source.translated = false;
   shell.menus.simulation.selected = 2;
   auto& listing = shell.listing;
   listing.codeWindow.first = 0;
@@ -56,8 +52,13 @@ void ChooseAndLoadProgram(Shell& shell) {
 }
 
 void TranslateProgram(Shell& shell, WindowScreen& screen) {
-  if (shell.session.source.lastLine == 0) ChooseAndLoadProgram(shell);
-  if (AssembleProgram(shell.session, shell.symbols, screen)) shell.menus.simulation.selected = 3;
+  Session& session = shell.session;
+  if (session.source.lastLine == 0) ChooseAndLoadProgram(shell);
+  // A failed translation left the text rearranged: translate the file afresh.
+  if (!session.source.translated && session.reloadNeeded)
+    LoadProgram(shell, session.source.fileName);
+  if (AssembleProgram(session, shell.symbols, screen.AssemblyPortsOf()))
+    shell.menus.simulation.selected = 3;
 }
 
 void ClearMemory(Shell& shell) {
@@ -89,7 +90,7 @@ void RunSimulationItem(Shell& shell, WindowScreen& screen, int item) {
   switch (item) {
     case 1: ChooseAndLoadProgram(shell); break;
     case 2: TranslateProgram(shell, screen); break;
-    case 3: RunProgram(shell.session, screen); break;
+    case 3: RunProgram(shell.session, screen.RunPortsOf()); break;
     case 4: ClearMemory(shell); break;
     case 5: SaveNumeric(shell); break;
     default: break;  // cancelled

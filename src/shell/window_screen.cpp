@@ -8,8 +8,13 @@
 
 namespace varpu {
 
-unsigned char WindowScreen::MessageBox(int fill, int ink, const std::string& text) {
-  return ShowMessageBox(shell_.platform, fill, ink, text);
+unsigned char WindowScreen::MessageBox(BoxKind kind, const std::string& text) {
+  const Settings& s = shell_.settings();
+  switch (kind) {
+    case BoxKind::Error: return ShowMessageBox(shell_.platform, 4, 15, text);
+    case BoxKind::Note: return ShowMessageBox(shell_.platform, s.panelColor, s.menuColor, text);
+  }
+  return kEnter;
 }
 unsigned char WindowScreen::WaitKeyOrClick() { return varpu::WaitKeyOrClick(shell_.platform); }
 bool WindowScreen::KeyPressed() { return shell_.platform.KeyPressed(); }
@@ -35,9 +40,21 @@ void WindowScreen::DrawRegisterBox(int r, bool highlighted) {
 
 void WindowScreen::Delay(int ms) { shell_.platform.Delay(ms); }
 
-void WindowScreen::RefreshCell(int address, int colour) {
+namespace {
+int CellColour(const Settings& settings, CellLook look) {
+  switch (look) {
+    case CellLook::Stored: return settings.menuColor;
+    case CellLook::Written: return 14;
+    case CellLook::Released: return 15;
+  }
+  return settings.listingTextColor;
+}
+}  // namespace
+
+void WindowScreen::RefreshCell(int address, CellLook look) {
   auto& listing = shell_.listing;
   const int fill = shell_.settings().backgroundColor;
+  const int colour = CellColour(shell_.settings(), look);
   listing.DrawListLine(listing.codeWindow, address, fill, colour);
   listing.DrawListLine(listing.dataWindow, address, fill, colour);
 }
@@ -77,7 +94,6 @@ void WindowScreen::CodeWindowLineDown() {
 }
 void WindowScreen::SetCodeWindowLimit(int limit) { shell_.listing.codeWindow.limit = limit; }
 void WindowScreen::PlaceDataWindow() { shell_.listing.PlaceDataWindow(); }
-void WindowScreen::ReloadProgram() { LoadProgram(shell_, shell_.session.source.fileName); }
 
 void DrawAllRegisters(Shell& shell) {
   for (int r = 0; r < kRegisterCount; ++r)

@@ -1,43 +1,52 @@
 #pragma once
-// The window's side of the machine and the assembler: their operations, drawn.
+// The window's side of the machine and the assembler: their dialogs, devices and
+// views, drawn.
 
-#include "assembler/assembler_screen.h"
-#include "machine/user_interface.h"
+#include "assembler/assembly_view.h"
+#include "machine/run_program.h"
 #include "shell/shell_state.h"
 
 namespace varpu {
 
-class WindowScreen final : public MachineScreen, public AssemblerScreen {
+class WindowScreen final : public Dialogs, public Devices, public StepView, public AssemblyView {
  public:
   explicit WindowScreen(Shell& shell) : shell_(shell) {}
 
-  unsigned char MessageBox(int fill, int ink, const std::string& text) override;
+  RunPorts RunPortsOf() { return {*this, *this, this, nullptr}; }
+  AssemblyPorts AssemblyPortsOf() { return {*this, this}; }
+
+  // Dialogs
+  unsigned char MessageBox(BoxKind kind, const std::string& text) override;
   unsigned char WaitKeyOrClick() override;
   bool KeyPressed() override;
   unsigned char ReadKey() override;
   bool MouseButtonIs(int buttons) override;
 
+  // Devices
+  NumberEntry ReadNumber() override;
+  void ShowOutput(MachineWord value) override;
+  ClockReading ReadClock() override;
+
+  // StepView and AssemblyView: the code window
   void DrawCodeLine(int line, bool inverted) override;
   LineRange CodeWindowRange() override;
   void CodeWindowHome() override;
 
+  // StepView
   void DrawRegisterBox(int r, bool highlighted) override;
   void Delay(int ms) override;
-  void RefreshCell(int address, int colour) override;
+  void RefreshCell(int address, CellLook look) override;
   unsigned char ShowCommentary(const std::string& instruction, const std::string& text) override;
-  NumberEntry ReadNumber() override;
-  void ShowOutput(MachineWord value) override;
-  ClockReading ReadClock() override;
   void CodeWindowPageDown() override;
   void CodeWindowPageUp() override;
   void CodeWindowKey(unsigned char key) override;
   void DrawStatusLine() override;
 
-  void RedrawSymbols(const SymbolTable& table) override;
+  // AssemblyView
   void CodeWindowLineDown() override;
   void SetCodeWindowLimit(int limit) override;
   void PlaceDataWindow() override;
-  void ReloadProgram() override;
+  void RedrawSymbols(const SymbolTable& table) override;
 
  private:
   Shell& shell_;

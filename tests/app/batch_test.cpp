@@ -151,6 +151,48 @@ TEST_F(BatchTest, StepLimitStopsAnEndlessLoopAfterExactlyThatManySteps) {
   EXPECT_EQ(traced, 25);
 }
 
+// Each way a run can end early says so once, in words of its own, and input that
+// runs out ends the instruction that read: nothing is written, not even a 0.
+TEST_F(BatchTest, EveryEarlyEndHasOneMessageOfItsOwn) {
+  const std::string reading = Program("  LOAD R1, =7\n  IN R1, =KBD\n  SVC SP, =HALT\n", "IN.ASM");
+  const std::string service = Program(
+      "  LOAD R1, =X\n  PUSH SP, R1\n  SVC SP, =READ\n  SVC SP, =HALT\nX DC 3\n", "READ.ASM");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;            // every line but the trace's
+    std::string tracedChanges;  // the changes field of the last trace line
+  } cases[] = {
+      {{"--run", Program("SILMU JUMP SILMU\n"), "--max-steps", "25"},
+       "Askelraja 25 saavutettiin, suoritus keskeytettiin.\n",
+       ""},
+      {{"--run", reading, "--input", "", "--trace"},
+       "Syöte loppui: luettavaa lukua ei ole. Suoritus päättyy.\n",
+       "-"},
+      {{"--run", reading, "--input", "x", "--trace"},
+       "Virheellinen syöteluku: x. Suoritus päättyy.\n",
+       "-"},
+      // The call sequence has pushed its frame; the read writes nothing into X (4).
+      {{"--run", service, "--input", "", "--trace"},
+       "Syöte loppui: luettavaa lukua ei ole. Suoritus päättyy.\n",
+       "SP=7 FP=7 M[6]=3 M[7]=3"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunVarpu(c.args);
+    EXPECT_EQ(r.status, 3) << r.err;
+    std::string messages, lastTraced;
+    for (const auto& line : Lines(r.err)) {
+      if (line.find('\t') == std::string::npos) {
+        messages += line + "\n";
+      } else {
+        lastTraced = line;
+      }
+    }
+    EXPECT_EQ(messages, c.err);
+    if (!c.tracedChanges.empty())
+      EXPECT_EQ(lastTraced.substr(lastTraced.rfind('\t') + 1), c.tracedChanges) << lastTraced;
+  }
+}
+
 TEST_F(BatchTest, StepLimitOnTheHaltingStepStillCountsAsHalt) {
   const auto r = RunVarpu({"--run", Program(kPrintFive), "--max-steps", "3"});
   EXPECT_EQ(r.status, 0);

@@ -1,46 +1,42 @@
-// Batch runs without a trace take their steps without the per-step screen calls;
+// Batch runs without a trace take the lean path that nobody watches step by step;
 // they must end exactly where a traced run (which sees every step) ends.
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
-#include "app/batch_screen.h"
+#include "app/batch_console.h"
+#include "app/batch_runner.h"
+#include "app/trace_writer.h"
 #include "assembler/assembler.h"
-#include "machine/executor.h"
+#include "files/program_loader.h"
+#include "machine/run_program.h"
 
 namespace varpu::app {
 namespace {
 
 struct Outcome {
-  BatchEvents events;
+  RunResult result;
   Machine machine;
   unsigned char lastKey = 0;
 };
 
 Outcome RunBatchProgram(const std::string& text, long long maxSteps, bool trace) {
-  const auto path = std::filesystem::temp_directory_path() /
-                    ("varpu-unwatched-" + std::to_string(::getpid()) + ".asm");
-  std::ofstream(path) << text;
-  auto session = std::make_unique<Session>();
-  session->settings.commentary = false;
-  session->settings.lineByLine = false;
+  auto session = MakeBatchSession();
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  LoadProgramLines(lines, *session);
   NumberInput input("4,5");
   std::ostringstream out, err;
-  BatchOptions options;
-  options.trace = trace;
-  options.maxSteps = maxSteps;
-  BatchScreen screen(*session, input, options, out, err);
+  BatchConsole console(input, std::nullopt, out, err);
+  TraceWriter tracer(err);
   auto symbols = std::make_unique<SymbolTable>();
-  EXPECT_TRUE(LoadProgramFile(path.string(), *session, err)) << err.str();
-  EXPECT_TRUE(AssembleProgram(*session, *symbols, screen)) << err.str();
-  RunProgram(*session, screen);
-  std::filesystem::remove(path);
-  return {screen.events(), session->machine, session->lastKey};
+  EXPECT_TRUE(AssembleProgram(*session, *symbols, AssemblyPorts{console})) << err.str();
+  const RunPorts ports{console, console, nullptr, trace ? &tracer : nullptr};
+  const RunResult result = RunProgram(*session, ports, RunLimits{maxSteps});
+  return {result, session->machine, session->lastKey};
 }
 
 // A loop that counts in R1, pushes onto the stack every round and pops every
@@ -61,16 +57,17 @@ TEST(UnwatchedSteps, EndWhereATracedRunEndsAtEveryStepLimit) {
   for (const long long limit : {1LL, 2LL, 3LL, 57LL, 200LL, 0LL}) {
     const Outcome traced = RunBatchProgram(kPushingLoop, limit, true);
     const Outcome quiet = RunBatchProgram(kPushingLoop, limit, false);
-    EXPECT_EQ(quiet.events.steps, traced.events.steps) << limit;
-    EXPECT_EQ(quiet.events.stepLimitReached, traced.events.stepLimitReached) << limit;
-    EXPECT_EQ(quiet.machine.runStopped, traced.machine.runStopped) << limit;
+    EXPECT_EQ(quiet.result.steps, traced.result.steps) << limit;
+    EXPECT_EQ(quiet.result.end, traced.result.end) << limit;
+    EXPECT_EQ(quiet.machine.runStopped(), traced.machine.runStopped()) << limit;
     EXPECT_EQ(quiet.lastKey, traced.lastKey) << limit;
     EXPECT_EQ(quiet.machine.registers, traced.machine.registers) << limit;
     EXPECT_EQ(quiet.machine.memory, traced.machine.memory) << limit;
     EXPECT_EQ(quiet.machine.pc, traced.machine.pc) << limit;
     EXPECT_EQ(quiet.machine.stackHighWater, traced.machine.stackHighWater) << limit;
     if (limit > 0 && limit < 200) {
-      EXPECT_EQ(quiet.events.steps, limit);
+      EXPECT_EQ(quiet.result.steps, limit);
+      EXPECT_EQ(quiet.result.end, RunEnd::StepLimit);
     }
   }
 }
@@ -85,10 +82,10 @@ TEST(UnwatchedSteps, InputAndExceptionsStopTheRunAsWhenWatched) {
   for (const char* text : {reading, overflowing}) {
     const Outcome traced = RunBatchProgram(text, 0, true);
     const Outcome quiet = RunBatchProgram(text, 0, false);
-    EXPECT_TRUE(traced.events.exceptionShown || traced.events.inputEnded) << text;
-    EXPECT_EQ(quiet.events.steps, traced.events.steps) << text;
-    EXPECT_EQ(quiet.events.exceptionShown, traced.events.exceptionShown) << text;
-    EXPECT_EQ(quiet.events.inputEnded, traced.events.inputEnded) << text;
+    EXPECT_TRUE(traced.result.end == RunEnd::Exception || traced.result.end == RunEnd::InputEnded)
+        << text;
+    EXPECT_EQ(quiet.result.steps, traced.result.steps) << text;
+    EXPECT_EQ(quiet.result.end, traced.result.end) << text;
     EXPECT_EQ(quiet.lastKey, traced.lastKey) << text;
     EXPECT_EQ(quiet.machine.registers, traced.machine.registers) << text;
   }

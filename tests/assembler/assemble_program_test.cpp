@@ -8,9 +8,9 @@
 namespace varpu::testing {
 namespace {
 
-const std::string kNotCompleted = "msg 4 15 K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.";
+const std::string kNotCompleted = "msg error K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.";
 const std::string kStorageOverflow =
-    "msg 4 15 Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen";
+    "msg error Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen";
 const std::string kPhase1 =
     NoteBox("K\x8E\x8ENN\x99S VAIHE 1: SYNTAKSITARKISTUS ja SYMBOLITAULUN MUODOSTUS.");
 const std::string kPhase2 = NoteBox("K\x8E\x8ENN\x99S VAIHE 2: OBJEKTIKOODIN LUONTI.");
@@ -159,14 +159,8 @@ TEST_F(AssembleProgramTest, AnUndefinedNameFailsInPassTwoWithTheAddressAsLineNum
   EXPECT_EQ(Errors(),
             std::vector<std::string>{ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: NOWHERE")});
   EXPECT_FALSE(session.source.translated);
+  // The text is rearranged now: the next translation needs the file loaded afresh.
   EXPECT_TRUE(session.reloadNeeded);
-  EXPECT_EQ(screen.reloads, 0);
-
-  // The next translation starts from a fresh load of the file.
-  screen.calls.clear();
-  Assemble();
-  EXPECT_EQ(screen.reloads, 1);
-  EXPECT_EQ(screen.calls.front(), "reload");
 }
 
 TEST_F(AssembleProgramTest, APassOneErrorStopsBeforePassTwo) {
@@ -232,8 +226,8 @@ TEST_F(AssembleProgramTest, EscClosingThePhaseTwoNoteMeansPassTwoNeverStarts) {
   screen.answers = {kEnter, kEnter, kEnter, kEnter, kEsc};
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(screen.calls.back(), "home");
-  EXPECT_EQ(screen.Count("msg 15 1 NOP -->"), 0);
-  EXPECT_EQ(screen.Count("msg 4 15"), 0);
+  EXPECT_EQ(screen.Count("msg note NOP -->"), 0);
+  EXPECT_EQ(screen.Count("msg error"), 0);
   EXPECT_TRUE(session.reloadNeeded);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh session, symbol table and recorder per test, and program text filled in
-// the way the loader fills it.
+// A fresh session, symbol table and recorder per test, and program text loaded
+// as from a file.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "assembler/assembler.h"
 #include "assembler/line_context.h"
 #include "assembler_recorder.h"
+#include "files/program_loader.h"
 #include "machine/instruction.h"
 #include "machine/int_text.h"
 
@@ -18,10 +19,10 @@ namespace varpu::testing {
 
 // Error boxes are red with white text.
 inline std::string ErrorBox(int line, const std::string& message) {
-  return "msg 4 15 Rivi " + IntToText(line) + ": " + message;
+  return "msg error Rivi " + IntToText(line) + ": " + message;
 }
 // Commentary notes are white with text in the menu colour (blue by default).
-inline std::string NoteBox(const std::string& text) { return "msg 15 1 " + text; }
+inline std::string NoteBox(const std::string& text) { return "msg note " + text; }
 
 class AssemblerTest : public ::testing::Test {
  protected:
@@ -30,31 +31,16 @@ class AssemblerTest : public ::testing::Test {
   SymbolTable symbols;
   AssemblerRecorder screen;
 
-  // As the loader does: at most 39 characters, the statement part upper-cased with
-  // its tabs made blanks, one blank appended; later lines show the memory.
+  // As loading a file does, from lines written here.
   void Load(const std::vector<std::string>& lines) {
-    SourceStore& source = session.source;
-    for (std::size_t i = 0; i < lines.size() && i < source.lines.size(); ++i) {
-      std::string text = lines[i].substr(0, 39);
-      for (char& c : text) {
-        if (c == ';') break;
-        if (c == '\t') c = ' ';
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-      }
-      source.lines[i] = text + " ";
-    }
-    source.lastLine = static_cast<int>(lines.size()) - 1;
-    for (std::size_t k = lines.size(); k < source.lines.size(); ++k)
-      source.lines[k] = IntToText(session.machine.memory[k]);
-    source.translated = false;
-    session.machine.initialSP = source.lastLine;
+    LoadProgramLines(lines, session);
     symbols.Clear();
   }
 
-  bool Assemble() { return AssembleProgram(session, symbols, screen); }
+  bool Assemble() { return AssembleProgram(session, symbols, screen.Ports()); }
 
   LineContext Context(int pass = 1, int lineNo = 0) {
-    return LineContext(session, symbols, screen, blank_, pass, lineNo);
+    return LineContext(session, symbols, screen.Ports(), blank_, pass, lineNo);
   }
 
   const SymbolEntry* Symbol(const std::string& name) const {
@@ -68,7 +54,7 @@ class AssemblerTest : public ::testing::Test {
     return DecodeInstruction(session.machine.memory[static_cast<std::size_t>(address)]);
   }
 
-  std::vector<std::string> Errors() const { return screen.Only("msg 4 15 "); }
+  std::vector<std::string> Errors() const { return screen.Only("msg error "); }
 
  private:
   std::string blank_ = " ";

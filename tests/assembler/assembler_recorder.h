@@ -1,24 +1,23 @@
 #pragma once
-// An AssemblerScreen that notes every call in order as text and answers waits from
-// scripted keys, so tests see what the user would see and in which order.
+// The assembler's dialogs and view in one recorder that notes every call in order as text and
+// answers waits from scripted keys, so tests see what the user would see and in which order.
 
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "assembler/assembler_screen.h"
+#include "assembler/assembly_view.h"
 #include "machine/int_text.h"
 #include "support/recording_screen.h"
 
 namespace varpu::testing {
 
-class AssemblerRecorder : public RecordingScreen<AssemblerScreen> {
+class AssemblerRecorder : public RecordingScreen<AssemblyView> {
  public:
   // A key that appears in the keyboard buffer at the given poll between lines (1-based).
   int keyAtPoll = 0;
   unsigned char polledKey = 27;
   int rightButtonAtPoll = 0;
-  int reloads = 0;
 
   bool KeyPressed() override {
     ++polls_;
@@ -52,10 +51,8 @@ class AssemblerRecorder : public RecordingScreen<AssemblerScreen> {
   }
   void SetCodeWindowLimit(int limit) override { Note("limit " + IntToText(limit)); }
   void PlaceDataWindow() override { Note("datawindow"); }
-  void ReloadProgram() override {
-    Note("reload");
-    ++reloads;
-  }
+
+  AssemblyPorts Ports() { return {*this, this}; }
 
  private:
   int polls_ = 0;

@@ -12,7 +12,7 @@ namespace {
 class ScannerTest : public AssemblerTest {
  protected:
   std::vector<std::string> Tokens(const std::string& text) {
-    LineContext ctx(session, symbols, screen, text, 1, 0);
+    LineContext ctx(session, symbols, screen.Ports(), text, 1, 0);
     std::vector<std::string> tokens;
     for (NextToken(ctx); !ctx.token.empty(); NextToken(ctx)) tokens.push_back(ctx.token);
     // Once used up, the line keeps giving the empty token.

@@ -26,7 +26,7 @@ class TranslateLineTest : public AssemblerTest {
   bool Translate(const std::string& text, int pc = 10, int pass = 1) {
     session.source.lines[kLine] = text + " ";
     session.machine.pc = pc;
-    return TranslateLine(session, symbols, screen, kLine, pass);
+    return TranslateLine(session, symbols, screen.Ports(), kLine, pass);
   }
 };
 
@@ -227,7 +227,7 @@ TEST_F(TranslateLineTest, PassTwoReportsUndefinedNamesWithTheAddressAndShowsTheW
   screen.calls.clear();
   session.source.lines[12] = "LOAD R1, Z(R2) ; go ";
   session.machine.pc = 12;
-  EXPECT_TRUE(TranslateLine(session, symbols, screen, 12, 2));
+  EXPECT_TRUE(TranslateLine(session, symbols, screen.Ports(), 12, 2));
   EXPECT_EQ(screen.Only("msg"), (std::vector<std::string>{
                                     ErrorBox(12, "M\x84\x84rittelem\x84t\x94n tunnus: Z"),
                                     NoteBox("LOAD R1, Z(R2) --> 2:1:1:2:0"),

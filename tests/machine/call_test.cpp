@@ -26,8 +26,9 @@ TEST_F(CallTest, CallBuildsTheFrameInDisplayOrder) {
   EXPECT_EQ(R[6], 102);
   EXPECT_EQ(R[7], 102);
   EXPECT_EQ(m.pc, 40);
-  EXPECT_EQ(screen.calls, (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "cell 101 14", "box 6 hi",
-                                 "box 6 lo", "box 7 hi", "box 7 lo", "cell 102 14", "box 6 lo"}));
+  EXPECT_EQ(screen.calls,
+            (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "cell 101 written", "box 6 hi", "box 6 lo",
+                   "box 7 hi", "box 7 lo", "cell 102 written", "box 6 lo"}));
 }
 
 TEST_F(CallTest, ExitRemovesTheFrameAndTheParameters) {
@@ -39,8 +40,8 @@ TEST_F(CallTest, ExitRemovesTheFrameAndTheParameters) {
   EXPECT_EQ(R[6], 98);
   EXPECT_EQ(screen.calls,
             (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "box 7 hi", "box 7 lo", "box 6 hi",
-                   "box 6 lo", "cell 102 15", "box 6 hi", "box 6 lo", "cell 101 15", "box 6 hi",
-                   "box 6 lo", "cell 100 15", "cell 99 15", "box 6 lo"}));
+                   "box 6 lo", "cell 102 released", "box 6 hi", "box 6 lo", "cell 101 released",
+                   "box 6 hi", "box 6 lo", "cell 100 released", "cell 99 released", "box 6 lo"}));
 }
 
 TEST_F(CallTest, ExitReleasesTheLocalAreaAndPausesOnceMoreInCommentaryMode) {
@@ -52,7 +53,8 @@ TEST_F(CallTest, ExitReleasesTheLocalAreaAndPausesOnceMoreInCommentaryMode) {
   Step(Op(EXIT, 6, 0, 0, 0));
   EXPECT_EQ(R[6], 100);
   EXPECT_EQ(screen.Only("cell"),
-            (Calls{"cell 105 15", "cell 104 15", "cell 103 15", "cell 102 15", "cell 101 15"}));
+            (Calls{"cell 105 released", "cell 104 released", "cell 103 released",
+                   "cell 102 released", "cell 101 released"}));
   EXPECT_EQ(screen.Count("delay"), 6);
 }
 
@@ -63,7 +65,7 @@ TEST_F(CallTest, ExitCountIsTheLowEightBits) {
     R[2] = operand;
     Step(Op(EXIT, 6, 0, 2, 0));
     EXPECT_EQ(R[6], sp) << operand;
-    EXPECT_FALSE(m.runStopped);
+    EXPECT_FALSE(m.runStopped());
   }
 }
 

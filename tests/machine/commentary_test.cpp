@@ -1,3 +1,4 @@
+#include "machine/comment_message.h"
 #include "machine/machine_fixture.h"
 
 namespace varpu::testing {
@@ -65,16 +66,15 @@ TEST(InstructionText, SourceWithoutBlanksOrCommentThenTheFields) {
   }
 }
 
-TEST(CommentMessage, ShownOnlyInCommentaryModeInThePanelColours) {
+TEST(CommentMessage, ShownOnlyInCommentaryModeAsANote) {
   Session session;
   Recorder screen;
-  session.settings.menuColor = 2;
   CommentMessage(session, screen, "KJ huomauttaa.");
   EXPECT_EQ(screen.calls, Calls{});
   session.settings.commentary = true;
   screen.answers.push_back('L');
   CommentMessage(session, screen, "KJ huomauttaa.");
-  EXPECT_EQ(screen.calls, Calls{"msg 15 2 KJ huomauttaa."});
+  EXPECT_EQ(screen.calls, Calls{"msg note KJ huomauttaa."});
   EXPECT_EQ(session.lastKey, 'L');
 }
 

@@ -58,7 +58,7 @@ TEST_F(MachineTest, ArithmeticAndLogicResultsFaultsAndFlags) {
                              IntToText(c.r1) + " " + IntToText(c.operand);
     EXPECT_EQ(R[1], c.expected) << name;
     const bool faulted = *c.fault != '\0';
-    EXPECT_EQ(m.runStopped, faulted) << name;
+    EXPECT_EQ(m.runStopped(), faulted) << name;
     if (faulted) {
       EXPECT_EQ(Exceptions(), std::vector<std::string>{ExceptionBox(c.fault)}) << name;
     }
@@ -126,7 +126,7 @@ TEST_F(MachineTest, LoadOperandByEveryAddressingMode) {
     Step(Op(LOAD, 1, c.mode, c.ir, c.addr));
     EXPECT_EQ(R[1], c.expected) << c.comment;
     EXPECT_EQ(m.commentText, c.comment);
-    EXPECT_FALSE(m.runStopped);
+    EXPECT_FALSE(m.runStopped());
   }
 }
 
@@ -146,24 +146,23 @@ TEST_F(MachineTest, FailedOperandFetchEndsTheStepBeforeAnythingIsShown) {
                                 std::string("Virheellinen muistiosoite: ") + c.address)});
     EXPECT_EQ(R[1], 11);
     EXPECT_EQ(m.pc, 1);  // the fetch had already advanced it
-    EXPECT_TRUE(m.runStopped);
+    EXPECT_TRUE(m.runStopped());
   }
 }
 
 TEST_F(MachineTest, StoreWritesOneFetchLevelLower) {
   R[1] = -77;
-  session.settings.menuColor = 5;
   Step(Op(STORE, 1, 0, 0, 100));
   EXPECT_EQ(m.memory[100], -77);
   EXPECT_EQ(session.source.lines[100], "-77");
   EXPECT_EQ(m.commentText, "Indeksointi R0. Suora muistiosoitus: osoite 100.");
-  EXPECT_EQ(screen.calls, (std::vector<std::string>{"box 1 hi", "cell 100 5", "box 1 lo"}));
+  EXPECT_EQ(screen.calls, (std::vector<std::string>{"box 1 hi", "cell 100 stored", "box 1 lo"}));
 
   m.memory[101] = 200;
   Step(Op(STORE, 1, 1, 0, 101));
   EXPECT_EQ(m.memory[200], -77);
   EXPECT_EQ(m.commentText, "Indeksointi R0. Ep\x84suora muistiosoitus: osoite 101,osoite 200.");
-  EXPECT_FALSE(m.runStopped);
+  EXPECT_FALSE(m.runStopped());
 }
 
 TEST_F(MachineTest, StoreOutsideMemoryChangesNothing) {
@@ -173,7 +172,7 @@ TEST_F(MachineTest, StoreOutsideMemoryChangesNothing) {
   EXPECT_EQ(screen.calls,
             (std::vector<std::string>{"box 1 hi", ExceptionBox("Virheellinen muistiosoite: 600"),
                                       "box 1 lo"}));
-  EXPECT_TRUE(m.runStopped);
+  EXPECT_TRUE(m.runStopped());
   for (std::size_t a = 1; a < m.memory.size(); ++a) ASSERT_EQ(m.memory[a], 0) << a;
 }
 
@@ -211,21 +210,21 @@ TEST_F(MachineTest, TheConditionalJumps) {
 TEST_F(MachineTest, JumpOutsideMemoryIsReportedByTheNextFetch) {
   Step(Op(JUMP, 0, 0, 0, 600));
   EXPECT_EQ(m.pc, 600);
-  EXPECT_FALSE(m.runStopped);
-  ExecuteInstruction(session, screen);
+  EXPECT_FALSE(m.runStopped());
+  ExecuteInstruction(session, screen.Ports());
   EXPECT_EQ(m.pc, 600);
-  EXPECT_TRUE(m.runStopped);
+  EXPECT_TRUE(m.runStopped());
   EXPECT_EQ(Exceptions(), std::vector<std::string>{ExceptionBox("Virheellinen muistiosoite: 600")});
 }
 
 TEST_F(MachineTest, ZeroWordsRunAsNopUpToTheFetchAt512) {
   m.pc = 510;
-  ExecuteInstruction(session, screen);
-  ExecuteInstruction(session, screen);
-  EXPECT_FALSE(m.runStopped);
+  ExecuteInstruction(session, screen.Ports());
+  ExecuteInstruction(session, screen.Ports());
+  EXPECT_FALSE(m.runStopped());
   EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkitykset\x94n.");
-  ExecuteInstruction(session, screen);
-  EXPECT_TRUE(m.runStopped);
+  ExecuteInstruction(session, screen.Ports());
+  EXPECT_TRUE(m.runStopped());
   EXPECT_EQ(m.pc, 512);
   EXPECT_EQ(Exceptions(), std::vector<std::string>{ExceptionBox("Virheellinen muistiosoite: 512")});
 }
@@ -235,7 +234,7 @@ TEST_F(MachineTest, OpcodesWithoutMeaningAreUnknown) {
     Fresh();
     R[2] = 8;
     m.memory[0] = EncodeInstruction(opcode, 2, 0, 0, 1);
-    ExecuteInstruction(session, screen);
+    ExecuteInstruction(session, screen.Ports());
     EXPECT_EQ(screen.calls, (std::vector<std::string>{
                                 "box 2 hi", ExceptionBox("Tuntematon operaatiokoodi"), "box 2 lo"}))
         << opcode;

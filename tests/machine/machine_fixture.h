@@ -17,7 +17,7 @@ class MachineTest : public ::testing::Test {
 
   void Step(MachineWord word) {
     m.memory[static_cast<std::size_t>(m.pc)] = word;
-    ExecuteInstruction(session, screen);
+    ExecuteInstruction(session, screen.Ports());
   }
   // A new machine and an empty record, for the next row of a table.
   void Fresh() {
@@ -25,7 +25,7 @@ class MachineTest : public ::testing::Test {
     screen.calls.clear();
   }
   // The exception boxes shown so far.
-  std::vector<std::string> Exceptions() const { return screen.Only("msg 4 15"); }
+  std::vector<std::string> Exceptions() const { return screen.Only("msg error"); }
 };
 
 }  // namespace varpu::testing

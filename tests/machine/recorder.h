@@ -1,22 +1,23 @@
 #pragma once
-// A MachineScreen that notes every call in order as text and answers waits from
-// scripted keys and numbers, so tests see the order of what the user would see.
+// The machine's dialogs, devices, step view and tracer in one recorder that notes
+// every call in order as text and answers waits from scripted keys and numbers, so
+// tests see the order of what the user would see.
 
 #include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "machine/executor.h"
 #include "machine/instruction.h"
+#include "machine/instruction_text.h"
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
-#include "machine/user_interface.h"
+#include "machine/run_program.h"
 #include "support/recording_screen.h"
 
 namespace varpu::testing {
 
-class Recorder : public RecordingScreen<MachineScreen> {
+class Recorder : public RecordingScreen<Devices, StepView, Tracer> {
  public:
   std::deque<unsigned char> typed;  // waiting in the keyboard buffer for the run loop's poll
   std::deque<NumberEntry> numbers;  // what the number-entry box returns (default 0, Enter)
@@ -38,8 +39,8 @@ class Recorder : public RecordingScreen<MachineScreen> {
     Note("box " + IntToText(r) + (highlighted ? " hi" : " lo"));
   }
   void Delay(int ms) override { Note("delay " + IntToText(ms)); }
-  void RefreshCell(int address, int colour) override {
-    Note("cell " + IntToText(address) + " " + IntToText(colour));
+  void RefreshCell(int address, CellLook look) override {
+    Note("cell " + IntToText(address) + " " + LookName(look));
   }
   unsigned char ShowCommentary(const std::string& instruction, const std::string& text) override {
     Note("comment " + instruction + " | " + text);
@@ -65,11 +66,24 @@ class Recorder : public RecordingScreen<MachineScreen> {
   }
   void CodeWindowKey(unsigned char key) override { Note("scroll " + IntToText(key)); }
   void DrawStatusLine() override { Note("status"); }
-  void BeforeInstruction() override { ++steps; }
-  bool WantsCommentText() const override { return commentWanted; }
-  bool ShowsSteps() const override { return showsSteps; }
+  void BeforeInstruction(const Machine&, const SourceStore&) override { ++steps; }
+  void AfterInstruction(const Machine&) override {}
+
+  // The recorder in every role; without showsSteps the run has no view, and without
+  // commentWanted no tracer (so nothing reads the commentary unless the mode is on).
+  RunPorts Ports() {
+    return {*this, *this, showsSteps ? this : nullptr, commentWanted ? this : nullptr};
+  }
 
  private:
+  static const char* LookName(CellLook look) {
+    switch (look) {
+      case CellLook::Stored: return "stored";
+      case CellLook::Written: return "written";
+      case CellLook::Released: return "released";
+    }
+    return "?";
+  }
   int Height() const { return window.last - window.first + 1; }
   void Shift(int by) {
     window.first += by;
@@ -84,7 +98,7 @@ inline MachineWord Op(Opcode op, int fr = 0, int mode = 0, int ir = 0, int addr 
 
 // The red exception box as the user sees it.
 inline std::string ExceptionBox(const std::string& text) {
-  return "msg 4 15  POIKKEUS: " + text + "! Suoritus p\x84\x84ttyy.";
+  return "msg error  POIKKEUS: " + text + "! Suoritus p\x84\x84ttyy.";
 }
 
 }  // namespace varpu::testing

@@ -6,7 +6,7 @@ namespace {
 using enum Opcode;
 using Calls = std::vector<std::string>;
 
-const std::string kNotFinished = "msg 4 15  OHJELMAA EI SUORITETTU LOPPUUN ASTI. ";
+const std::string kNotFinished = "msg error  OHJELMAA EI SUORITETTU LOPPUUN ASTI. ";
 const MachineWord kHalt = Op(SVC, 6, 0, 0, 11);
 
 class RunTest : public MachineTest {
@@ -19,7 +19,7 @@ class RunTest : public MachineTest {
     session.source.lastLine = static_cast<int>(a) - 1;
     m.initialSP = initialSP;
   }
-  void Run() { RunProgram(session, screen); }
+  void Run() { RunProgram(session, screen.Ports()); }
   Calls CodeWindowCalls() const {
     Calls out;
     for (const auto& c : screen.calls) {
@@ -33,7 +33,7 @@ TEST_F(RunTest, RefusesAnUntranslatedProgram) {
   m.memory[0] = kHalt;
   screen.answers.push_back('x');
   Run();
-  EXPECT_EQ(screen.calls, Calls{"msg 4 15 K\x84\x84nn\x84 ensin."});
+  EXPECT_EQ(screen.calls, Calls{"msg error K\x84\x84nn\x84 ensin."});
   EXPECT_EQ(session.lastKey, 'x');
   EXPECT_EQ(screen.steps, 0);
 }
@@ -50,8 +50,8 @@ TEST_F(RunTest, StartSetsFpAndSpWithNotesInCommentaryModeAndPausesWithout) {
   session.settings.commentary = true;
   Run();
   EXPECT_EQ(Calls(screen.calls.begin(), screen.calls.begin() + 6),
-            (Calls{"box 7 hi", "msg 15 1 KJ asettaa rekisterille FP alkuarvoksi 1.", "box 7 lo",
-                   "box 6 hi", "msg 15 1 KJ asettaa rekisterille SP alkuarvoksi 20.", "box 6 lo"}));
+            (Calls{"box 7 hi", "msg note KJ asettaa rekisterille FP alkuarvoksi 1.", "box 7 lo",
+                   "box 6 hi", "msg note KJ asettaa rekisterille SP alkuarvoksi 20.", "box 6 lo"}));
   // Each instruction waits in its popup and once more after it.
   EXPECT_EQ(screen.Count("comment"), 2);
   EXPECT_EQ(screen.Count("wait"), 2);

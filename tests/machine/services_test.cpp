@@ -23,7 +23,7 @@ class ServiceTest : public MachineTest {
     EXPECT_EQ(R[6], 100);
     EXPECT_EQ(R[7], 50);
     EXPECT_EQ(m.pc, 11);
-    EXPECT_FALSE(m.runStopped);
+    EXPECT_FALSE(m.runStopped());
   }
 };
 
@@ -31,7 +31,7 @@ TEST_F(ServiceTest, HaltStopsWithTheFrameLeftOnTheStack) {
   for (const MachineWord service : {11, 65536 + 11}) {
     Fresh();
     Svc(service, {});
-    EXPECT_TRUE(m.runStopped);
+    EXPECT_TRUE(m.runStopped());
     EXPECT_EQ(R[6], 102);
     EXPECT_EQ(R[7], 102);
     EXPECT_EQ(m.pc, service);
@@ -72,11 +72,12 @@ TEST_F(ServiceTest, ReadStoresWithoutChangingTheListingText) {
   const auto at = [&](const std::string& c) {
     return std::find(screen.calls.begin(), screen.calls.end(), c) - screen.calls.begin();
   };
-  EXPECT_LT(at("cell 103 14"), at("read"));
-  EXPECT_LT(at("read"), at("cell 200 14"));
-  EXPECT_LT(at("cell 200 14"), at("cell 103 15"));
-  EXPECT_EQ(screen.Only("cell"), (Calls{"cell 102 14", "cell 103 14", "cell 200 14", "cell 103 15",
-                                        "cell 102 15", "cell 101 15"}));
+  EXPECT_LT(at("cell 103 written"), at("read"));
+  EXPECT_LT(at("read"), at("cell 200 written"));
+  EXPECT_LT(at("cell 200 written"), at("cell 103 released"));
+  EXPECT_EQ(screen.Only("cell"),
+            (Calls{"cell 102 written", "cell 103 written", "cell 200 written", "cell 103 released",
+                   "cell 102 released", "cell 101 released"}));
 }
 
 TEST_F(ServiceTest, WriteShowsTheParameterAndReturns) {
@@ -96,7 +97,7 @@ TEST_F(ServiceTest, TimeAndDateFillTheCellsPushedFirstToLast) {
   ExpectReturnedTo100();
   const Calls cells = screen.Only("cell");
   EXPECT_EQ(Calls(cells.begin() + 2, cells.begin() + 5),
-            (Calls{"cell 302 14", "cell 301 14", "cell 300 14"}));
+            (Calls{"cell 302 written", "cell 301 written", "cell 300 written"}));
 
   Fresh();
   Svc(15, {310, 311, 312});  // year, month, day

@@ -12,7 +12,8 @@ TEST_F(MachineTest, PushStoresAboveThePointerInDisplayOrder) {
   EXPECT_EQ(R[6], 101);
   EXPECT_EQ(m.memory[101], 42);
   EXPECT_EQ(session.source.lines[101], "42");
-  EXPECT_EQ(screen.calls, (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "cell 101 14", "box 6 lo"}));
+  EXPECT_EQ(screen.calls,
+            (Calls{"box 6 hi", "box 6 hi", "box 6 lo", "cell 101 written", "box 6 lo"}));
 }
 
 TEST_F(MachineTest, PushAtTheTopOverflowsWithoutWriting) {
@@ -39,8 +40,8 @@ TEST_F(MachineTest, PopReadsIntoTheIndexRegisterThenReleasesTheCell) {
   EXPECT_EQ(R[3], -9);
   EXPECT_EQ(R[6], 100);
   EXPECT_EQ(m.commentText, "Indeksointi R3. Suora rekisteriosoitus: kohde R3.");
-  EXPECT_EQ(screen.calls, (Calls{"box 6 hi", "box 3 hi", "box 3 lo", "cell 101 15", "box 6 hi",
-                                 "box 6 lo", "box 6 lo"}));
+  EXPECT_EQ(screen.calls, (Calls{"box 6 hi", "box 3 hi", "box 3 lo", "cell 101 released",
+                                 "box 6 hi", "box 6 lo", "box 6 lo"}));
 }
 
 TEST_F(MachineTest, PopBelowMemoryIsAnAddressError) {
@@ -62,7 +63,8 @@ TEST_F(MachineTest, PushrNearTheTopPushesThreeThenOverflowsOnce) {
   EXPECT_EQ(session.source.lines[511], "30");
   EXPECT_EQ(R[6], 512);
   EXPECT_EQ(Exceptions(), Calls{ExceptionBox("Pinon ylivuoto")});
-  EXPECT_EQ(screen.Only("cell"), (Calls{"cell 509 14", "cell 510 14", "cell 511 14"}));
+  EXPECT_EQ(screen.Only("cell"),
+            (Calls{"cell 509 written", "cell 510 written", "cell 511 written"}));
 }
 
 TEST_F(MachineTest, PushrThenPoprRestoresEveryRegisterAndSp) {
@@ -73,16 +75,17 @@ TEST_F(MachineTest, PushrThenPoprRestoresEveryRegisterAndSp) {
   Step(Op(PUSHR, 6));
   EXPECT_EQ(R[6], 207);
   EXPECT_EQ(m.memory[207], 207);  // SP pushes its own, already incremented value
-  EXPECT_EQ(screen.Only("cell"), (Calls{"cell 201 14", "cell 202 14", "cell 203 14", "cell 204 14",
-                                        "cell 205 14", "cell 206 14", "cell 207 14"}));
+  EXPECT_EQ(screen.Only("cell"),
+            (Calls{"cell 201 written", "cell 202 written", "cell 203 written", "cell 204 written",
+                   "cell 205 written", "cell 206 written", "cell 207 written"}));
   for (int i = 0; i < 6; ++i) R[i] = 0;
   screen.calls.clear();
   Step(Op(POPR, 6));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(R[i], saved[i]) << i;
   EXPECT_EQ(R[6], 200);
   EXPECT_EQ(R[7], 77);
-  EXPECT_EQ(screen.Only("cell").front(), "cell 207 15");
-  EXPECT_EQ(screen.Only("cell").back(), "cell 201 15");
+  EXPECT_EQ(screen.Only("cell").front(), "cell 207 released");
+  EXPECT_EQ(screen.Only("cell").back(), "cell 201 released");
   EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkitykset\x94n.");
 }
 

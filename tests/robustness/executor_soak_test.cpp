@@ -8,9 +8,9 @@
 #include <memory>
 #include <random>
 
-#include "machine/executor.h"
 #include "machine/instruction.h"
 #include "machine/opcode_table.h"
+#include "machine/run_program.h"
 #include "silent_screen.h"
 
 namespace varpu::fuzzing {
@@ -57,18 +57,18 @@ class SoakMachine {
     m.registers[kStackPointer] = m.initialSP;
     m.stackHighWater = m.initialSP;
     m.pc = static_cast<MachineWord>(rng_() % kMemorySize);
-    m.runStopped = false;
+    m.stop = StopReason::None;
     m.flags = {};
     session_->source.lastLine = m.initialSP;
     screen_.lastMessage.clear();
     screen_.numbersLeft = 16;
     int steps = 0;
-    while (!m.runStopped && steps < kStepLimit) {
-      ExecuteInstruction(*session_, screen_);
+    while (!m.runStopped() && steps < kStepLimit) {
+      ExecuteInstruction(*session_, screen_.Ports());
       ++steps;
     }
     endings.steps += steps;
-    if (!m.runStopped) {
+    if (!m.runStopped()) {
       ++endings.limits;
     } else if (screen_.lastMessage.find("POIKKEUS") != std::string::npos) {
       ++endings.exceptions;

@@ -9,10 +9,10 @@
 
 #include "assembler/assembler.h"
 #include "child_run.h"
-#include "machine/executor.h"
 #include "machine/instruction.h"
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
+#include "machine/run_program.h"
 #include "silent_screen.h"
 
 namespace varpu::robustness {
@@ -106,7 +106,7 @@ TEST(HostileLines, TenThousandCharacterTokensAreCutNotOverrun) {
   for (int i = 0; i < kMemorySize; ++i) session->source.lines[i] = i < 4 ? lines[i] : "0";
   session->source.lastLine = 3;
   session->machine.initialSP = 3;
-  AssembleProgram(*session, symbols, screen);
+  AssembleProgram(*session, symbols, screen.AssemblyPortsOf());
   EXPECT_EQ(symbols.slots[0].name.size(), kSymbolNameLength);
   for (const SymbolEntry& entry : symbols.slots) EXPECT_LE(entry.name.size(), kSymbolNameLength);
   EXPECT_GT(screen.messages, 0);  // the third line is in error
@@ -125,10 +125,10 @@ struct MachineRun {
     session->settings.commentary = shown;
   }
   void Steps(int count) {
-    for (int k = 0; k < count && !m.runStopped; ++k) ExecuteInstruction(*session, screen);
+    for (int k = 0; k < count && !m.runStopped(); ++k) ExecuteInstruction(*session, screen.Ports());
   }
   bool Exception(const std::string& text) const {
-    return m.runStopped && screen.lastMessage.find(text) != std::string::npos;
+    return m.runStopped() && screen.lastMessage.find(text) != std::string::npos;
   }
 };
 
@@ -149,7 +149,7 @@ TEST(HostileJumps, ToEveryAddressAndPastBothEnds) {
             mode == 0 ? Word(Opcode::JUMP, 0, 0, 0, target) : Word(Opcode::JUMP, 0, 1, 0, 1);
         run.m.memory[1] = target;
         run.Steps(1);
-        ASSERT_FALSE(run.m.runStopped);
+        ASSERT_FALSE(run.m.runStopped());
         EXPECT_EQ(run.m.pc, target);
         run.Steps(1);
         if (!IsValidAddress(target)) {

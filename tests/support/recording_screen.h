@@ -1,26 +1,28 @@
 #pragma once
 // What the test recorders of the machine and the assembler share: a log of every
-// call as text, in order, and scripted answers for the waits, over the message
-// boxes, waits and code window that both screens have.
+// call as text, in order, and scripted answers for the waits, over the dialogs and
+// the code window that both have. Boxes are logged by their kind ("msg error …",
+// "msg note …"), as the core names them.
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "machine/dialogs.h"
 #include "machine/int_text.h"
-#include "machine/user_interface.h"
+#include "machine/step_view.h"
 
 namespace varpu::testing {
 
-template <class Screen>
-class RecordingScreen : public Screen {
+template <class... Roles>
+class RecordingScreen : public Dialogs, public Roles... {
  public:
   std::vector<std::string> calls;
   std::deque<unsigned char> answers;  // closes message boxes, popups and waits (default Enter)
   LineRange window{0, 19};
 
-  unsigned char MessageBox(int fill, int ink, const std::string& text) override {
-    Note("msg " + IntToText(fill) + " " + IntToText(ink) + " " + text);
+  unsigned char MessageBox(BoxKind kind, const std::string& text) override {
+    Note(std::string("msg ") + (kind == BoxKind::Error ? "error " : "note ") + text);
     return Answer();
   }
   unsigned char WaitKeyOrClick() override {

@@ -1,7 +1,7 @@
 #pragma once
 // How an executed instruction becomes visible: register boxes with their pause,
 // the pause of commentary mode, the listing lines of changed cells, the popup.
-// The checks are inline so that a step on a screen that shows nothing costs nothing.
+// The checks are inline so that a step without a view costs nothing.
 
 #include "machine/execution_context.h"
 
@@ -11,7 +11,7 @@ void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted);
 void PauseForStep(ExecutionContext& cx);
 void ShowCommentaryPopup(ExecutionContext& cx);
 
-// Draws box r; a highlighted box pauses when commentary is off (the screen only draws).
+// Draws box r; a highlighted box pauses when commentary is off (the view only draws).
 inline void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
   if (cx.showsSteps) DrawShownRegisterBox(cx, r, highlighted);
 }
@@ -22,16 +22,17 @@ inline void StepPause(ExecutionContext& cx) {
 }
 
 // Redraws the listing line of a; addresses outside memory have no line.
-inline void RefreshCell(ExecutionContext& cx, MachineWord a, int colour) {
-  if (cx.showsSteps && IsValidAddress(a)) cx.screen.RefreshCell(a, colour);
+inline void RefreshCell(ExecutionContext& cx, MachineWord a, CellLook look) {
+  if (cx.showsSteps && IsValidAddress(a)) cx.view->RefreshCell(a, look);
 }
 
 // The listing text of cell a becomes the decimal text of v.
 void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v);
 
-// Commentary mode only: the popup with the current instruction; key into lastKey.
+// Commentary mode only, on a view: the popup with the current instruction; its
+// closing key goes into lastKey.
 inline void ShowCommentary(ExecutionContext& cx) {
-  if (cx.session.settings.commentary) ShowCommentaryPopup(cx);
+  if (cx.showsSteps && cx.session.settings.commentary) ShowCommentaryPopup(cx);
 }
 
 }  // namespace varpu

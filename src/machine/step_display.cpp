@@ -1,21 +1,21 @@
-#include "machine/register_display.h"
+#include "machine/step_display.h"
 
-#include "machine/executor.h"
+#include "machine/instruction_text.h"
 #include "machine/int_text.h"
 
 namespace varpu {
 
 void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
-  cx.screen.DrawRegisterBox(r, highlighted);
+  cx.view->DrawRegisterBox(r, highlighted);
   const Settings& settings = cx.session.settings;
   if (highlighted && !settings.commentary && settings.PauseMs() > 0) {
-    cx.screen.Delay(settings.PauseMs());
+    cx.view->Delay(settings.PauseMs());
   }
 }
 
 void PauseForStep(ExecutionContext& cx) {
   const int ms = cx.session.settings.PauseMs();
-  if (ms > 0) cx.screen.Delay(ms);
+  if (ms > 0) cx.view->Delay(ms);
 }
 
 void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
@@ -27,12 +27,7 @@ void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
 
 void ShowCommentaryPopup(ExecutionContext& cx) {
   const std::string instruction = InstructionText(cx.machine, cx.session.source, cx.machine.pc - 1);
-  cx.session.lastKey = cx.screen.ShowCommentary(instruction, cx.machine.commentText);
-}
-
-void CommentMessage(Session& session, UserInterface& ui, const std::string& text) {
-  if (!session.settings.commentary) return;
-  session.lastKey = ui.MessageBox(session.settings.panelColor, session.settings.menuColor, text);
+  cx.session.lastKey = cx.view->ShowCommentary(instruction, cx.machine.commentText);
 }
 
 }  // namespace varpu

@@ -1,0 +1,55 @@
+#include "app/batch_console.h"
+
+#include <ctime>
+
+#include "platform/cp437.h"
+
+namespace varpu::app {
+
+BatchConsole::BatchConsole(NumberInput& input, std::optional<ClockReading> clock, std::ostream& out,
+                           std::ostream& err)
+    : input_(input), clock_(clock), out_(out), err_(err) {}
+
+void BatchConsole::Report(const std::string& cp437) {
+  err_ << platform::Cp437ToUtf8(cp437) << '\n' << std::flush;
+}
+
+unsigned char BatchConsole::MessageBox(BoxKind, const std::string& text) {
+  // The box drops the leading blanks; so does the line.
+  const std::size_t start = text.find_first_not_of(' ');
+  Report(start == std::string::npos ? std::string() : text.substr(start));
+  return kEnter;
+}
+
+NumberEntry BatchConsole::ReadNumber() {
+  const NumberRead read = input_.Next();
+  NumberEntry entry;
+  switch (read.status) {
+    case NumberRead::Status::Number: entry.value = read.value; return entry;
+    case NumberRead::Status::End:
+      Report("Sy\x94te loppui: luettavaa lukua ei ole. Suoritus p\x84\x84ttyy.");
+      break;
+    case NumberRead::Status::BadToken:
+      // The token is the user's own text, already UTF-8 on a terminal.
+      err_ << platform::Cp437ToUtf8("Virheellinen sy\x94teluku: ") << read.token
+           << platform::Cp437ToUtf8(". Suoritus p\x84\x84ttyy.") << '\n'
+           << std::flush;
+      inputWasBad_ = true;
+      break;
+  }
+  entry.inputEnded = true;
+  return entry;
+}
+
+void BatchConsole::ShowOutput(MachineWord value) { out_ << value << '\n' << std::flush; }
+
+ClockReading BatchConsole::ReadClock() {
+  if (clock_) return *clock_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return ClockReading{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                      local.tm_hour,        local.tm_min,     local.tm_sec};
+}
+
+}  // namespace varpu::app

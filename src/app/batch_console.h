@@ -1,0 +1,47 @@
+#pragma once
+// The machine's and the assembler's user without a window: messages on standard
+// error, numbers from --input or standard input, printed numbers on standard output,
+// no keys and no button.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/number_input.h"
+#include "machine/devices.h"
+#include "machine/dialogs.h"
+
+namespace varpu::app {
+
+class BatchConsole final : public Dialogs, public Devices {
+ public:
+  BatchConsole(NumberInput& input, std::optional<ClockReading> clock, std::ostream& out,
+               std::ostream& err);
+
+  // Why the last read found no number: the input ran out, or a token was no number.
+  bool inputWasBad() const { return inputWasBad_; }
+
+  // One line on standard error, in UTF-8.
+  void Report(const std::string& cp437);
+
+  // Dialogs: every box becomes a line; nothing waits and no key ever arrives.
+  unsigned char MessageBox(BoxKind kind, const std::string& text) override;
+  unsigned char WaitKeyOrClick() override { return kEnter; }
+  bool KeyPressed() override { return false; }
+  unsigned char ReadKey() override { return kEnter; }
+  bool MouseButtonIs(int) override { return false; }
+
+  // Devices
+  NumberEntry ReadNumber() override;
+  void ShowOutput(MachineWord value) override;
+  ClockReading ReadClock() override;
+
+ private:
+  NumberInput& input_;
+  std::optional<ClockReading> clock_;
+  std::ostream& out_;
+  std::ostream& err_;
+  bool inputWasBad_ = false;
+};
+
+}  // namespace varpu::app

@@ -1,0 +1,22 @@
+#include "app/trace_writer.h"
+
+#include "machine/instruction_text.h"
+#include "platform/cp437.h"
+
+namespace varpu::app {
+
+void TraceWriter::BeforeInstruction(const Machine& machine, const SourceStore& source) {
+  address_ = machine.pc;
+  text_ = IsValidAddress(machine.pc)
+              ? platform::Cp437ToUtf8(InstructionText(machine, source, machine.pc))
+              : "-";
+  before_ = TakeSnapshot(machine);
+}
+
+void TraceWriter::AfterInstruction(const Machine& machine) {
+  const std::string comment = platform::Cp437ToUtf8(machine.commentText);
+  err_ << TraceAddress(address_) << '\t' << text_ << '\t' << (comment.empty() ? "-" : comment)
+       << '\t' << ChangesText(before_, machine) << '\n';
+}
+
+}  // namespace varpu::app

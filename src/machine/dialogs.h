@@ -1,0 +1,32 @@
+#pragma once
+// What the machine and the assembler ask of the user: message boxes, waits and the
+// keys and button that interrupt a run or a translation. The window answers with
+// boxes and the keyboard, batch mode with standard error and no keys.
+
+#include <string>
+
+#include "machine/word.h"
+
+namespace varpu {
+
+// What a message box says about itself; the front end chooses its colours.
+enum class BoxKind {
+  Error,  // a red box with white text: errors and exceptions
+  Note,   // the panel's colour with text in the menu colour: commentary notes
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A one-line box that waits for a key or click; returns it (13 left, 27 right click).
+  virtual unsigned char MessageBox(BoxKind kind, const std::string& text) = 0;
+  virtual unsigned char WaitKeyOrClick() = 0;
+
+  // Polled between steps and lines without waiting.
+  virtual bool KeyPressed() = 0;
+  virtual unsigned char ReadKey() = 0;          // a key without a character gives 0 first
+  virtual bool MouseButtonIs(int buttons) = 0;  // 1 left alone, 2 right alone
+};
+
+}  // namespace varpu

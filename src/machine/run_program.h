@@ -1,0 +1,47 @@
+#pragma once
+// "Suorita koodi": running a translated program from address 0 until it ends, and
+// how it ended. The run takes what it needs through its ports; without a step view
+// and a tracer, and with commentary and line-by-line off, it takes its lean path.
+
+#include "machine/devices.h"
+#include "machine/dialogs.h"
+#include "machine/session.h"
+#include "machine/step_view.h"
+#include "machine/tracer.h"
+
+namespace varpu {
+
+struct RunPorts {
+  Dialogs& dialogs;
+  Devices& devices;
+  StepView* view = nullptr;  // null: nothing of a step is drawn
+  Tracer* tracer = nullptr;  // null: nobody sees the steps from outside
+};
+
+struct RunLimits {
+  long long maxSteps = 0;  // 0: no limit
+};
+
+enum class RunEnd {
+  Halted,         // the HALT service
+  Exception,      // a run-time exception, already shown
+  InputEnded,     // a read found no number (batch mode's input ran out)
+  UserStopped,    // Esc or the right button
+  StepLimit,      // maxSteps instructions ran
+  NotTranslated,  // refused with "Käännä ensin."
+};
+
+struct RunResult {
+  RunEnd end = RunEnd::NotTranslated;
+  long long steps = 0;  // instructions executed, the last one included
+};
+
+// Refuses with "Käännä ensin." unless translated; otherwise runs until HALT, an
+// exception, input that ended, Esc or the right button, or the step limit.
+RunResult RunProgram(Session& session, const RunPorts& ports, RunLimits limits = {});
+
+// Exactly one instruction at PC, with its display. Stops the machine on HALT, an
+// exception or input that ended.
+void ExecuteInstruction(Session& session, const RunPorts& ports);
+
+}  // namespace varpu

@@ -1,0 +1,104 @@
+// The window's side of the machine and the assembler: the meanings the core passes
+// (a box's kind, a cell's look) become the colours of the settings, and a failed
+// translation is followed by a fresh load of the file.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "shell/commands.h"
+#include "shell/shell_fixture.h"
+#include "shell/window_screen.h"
+
+namespace varpu::test {
+namespace {
+
+// Counts, at every poll, the pixels of one colour on the shown page.
+class CountingBackend : public ScriptedBackend {
+ public:
+  int colour = 0;
+  int mostSeen = 0;
+  void Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
+    const auto* pixels = screen.PagePixels(0);
+    const int seen = static_cast<int>(
+        std::count(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight, colour));
+    mostSeen = std::max(mostSeen, seen);
+    ScriptedBackend::Poll(input, screen, visible);
+  }
+};
+
+int PixelsOf(const platform::Screen& screen, int colour) {
+  const auto* pixels = screen.PagePixels(0);
+  return static_cast<int>(
+      std::count(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight, colour));
+}
+
+TEST(WindowScreenColours, NotesTakeThePanelAndMenuColoursErrorsRedAndWhite) {
+  for (const BoxKind kind : {BoxKind::Note, BoxKind::Error}) {
+    CountingBackend backend;
+    auto platform = std::make_unique<platform::Platform>(backend);
+    auto shell = std::make_unique<Shell>(*platform);
+    shell->settings().panelColor = 2;
+    shell->settings().menuColor = 5;
+    WindowScreen screen(*shell);
+    backend.colour = kind == BoxKind::Note ? 2 : 4;
+    backend.Key(kEnter);
+    EXPECT_EQ(screen.MessageBox(kind, "KJ huomauttaa."), kEnter);
+    EXPECT_GT(backend.mostSeen, 1000) << static_cast<int>(kind);
+  }
+}
+
+TEST(WindowScreenColours, CellLooksTakeTheMenuColourYellowAndWhite) {
+  const struct {
+    CellLook look;
+    int colour;
+  } cases[] = {{CellLook::Stored, 5}, {CellLook::Written, 14}, {CellLook::Released, 15}};
+  for (const auto& c : cases) {
+    ScriptedBackend backend;
+    auto platform = std::make_unique<platform::Platform>(backend);
+    auto shell = std::make_unique<Shell>(*platform);
+    shell->settings().menuColor = 5;
+    shell->settings().listingTextColor = 1;
+    shell->session.source.lines[0] = "12345";
+    WindowScreen screen(*shell);
+    screen.RefreshCell(0, c.look);
+    EXPECT_GT(PixelsOf(platform->screen(), c.colour), 20) << c.colour;
+  }
+}
+
+class TranslateAgainTest : public ShellTest {
+ protected:
+  TranslateAgainTest() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varpu-shell-XXXXXX").string();
+    directory_ = ::mkdtemp(pattern.data());
+  }
+  ~TranslateAgainTest() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
+  }
+  std::string directory_;
+};
+
+TEST_F(TranslateAgainTest, AFailedTranslationIsFollowedByAFreshLoadOfTheFile) {
+  const std::string path = directory_ + "/P.ASM";
+  std::ofstream(path) << "load r1, =1\njunk r1\nsvc sp, =halt\n";
+  LoadProgram(*shell_, path);
+  WindowScreen screen(*shell_);
+  // Enough keys for the error box and "KÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI.", and
+  // for the polls between lines, which take keys too.
+  for (int k = 0; k < 10; ++k) backend_.Key(kEnter);
+  TranslateProgram(*shell_, screen);
+  EXPECT_FALSE(shell_->session.source.translated);
+  EXPECT_TRUE(shell_->session.reloadNeeded);
+
+  std::ofstream(path) << "load r1, =1\nnop\nsvc sp, =halt\n";
+  TranslateProgram(*shell_, screen);
+  EXPECT_TRUE(shell_->session.source.translated);
+  EXPECT_FALSE(shell_->session.reloadNeeded);
+  EXPECT_EQ(shell_->session.source.lines[1], "NOP ");
+}
+
+}  // namespace
+}  // namespace varpu::test
