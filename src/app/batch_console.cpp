@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "app/app_texts.h"
 #include "platform/cp437.h"
 
 namespace varpu::app {
@@ -26,14 +27,10 @@ NumberEntry BatchConsole::ReadNumber() {
   NumberEntry entry;
   switch (read.status) {
     case NumberRead::Status::Number: entry.value = read.value; return entry;
-    case NumberRead::Status::End:
-      Report("Sy\x94te loppui: luettavaa lukua ei ole. Suoritus p\x84\x84ttyy.");
-      break;
+    case NumberRead::Status::End: err_ << app_texts::kInputEnded << '\n' << std::flush; break;
     case NumberRead::Status::BadToken:
       // The token is the user's own text, already UTF-8 on a terminal.
-      err_ << platform::Cp437ToUtf8("Virheellinen sy\x94teluku: ") << read.token
-           << platform::Cp437ToUtf8(". Suoritus p\x84\x84ttyy.") << '\n'
-           << std::flush;
+      err_ << app_texts::kBadInputOf << read.token << app_texts::kBadInputEnd << '\n' << std::flush;
       inputWasBad_ = true;
       break;
   }

@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "app/app_texts.h"
 #include "app/batch_console.h"
 #include "app/exit_status.h"
 #include "app/trace_writer.h"
 #include "assembler/assembler.h"
 #include "files/dump.h"
+#include "files/file_texts.h"
 #include "files/program_loader.h"
 #include "machine/run_program.h"
 #include "platform/cp437.h"
@@ -34,7 +36,7 @@ bool WriteDumpFile(const Session& session, std::ostream& err) {
     err << platform::Cp437ToUtf8(outcome.error) << '\n';
     return false;
   }
-  err << platform::Cp437ToUtf8("K\x84skydumpit tiedostossa ") << outcome.path << '\n';
+  err << platform::Cp437ToUtf8(file_texts::kDumpWritten) << outcome.path << '\n';
   return true;
 }
 
@@ -51,14 +53,15 @@ RunResult Run(Session& session, BatchConsole& console, const CommandLine& comman
   TraceWriter tracer(err);
   const RunPorts ports{console, console, nullptr, commandLine.trace ? &tracer : nullptr};
   const RunResult result = RunProgram(session, ports, RunLimits{commandLine.maxSteps});
-  if (result.end == RunEnd::StepLimit) console.Report(StepLimitText(commandLine.maxSteps));
+  if (result.end == RunEnd::StepLimit) err << StepLimitText(commandLine.maxSteps) << '\n';
   return result;
 }
 
 }  // namespace
 
 std::string StepLimitText(long long maxSteps) {
-  return "Askelraja " + std::to_string(maxSteps) + " saavutettiin, suoritus keskeytettiin.";
+  return std::string(app_texts::kStepLimitOf) + std::to_string(maxSteps) +
+         std::string(app_texts::kStepLimitEnd);
 }
 
 std::unique_ptr<Session> MakeBatchSession() {

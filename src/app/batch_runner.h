@@ -20,7 +20,7 @@ int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
 // line-by-line mode.
 std::unique_ptr<Session> MakeBatchSession();
 
-// The message of a run that reached its step limit, in code page 437.
+// The message of a run that reached its step limit.
 std::string StepLimitText(long long maxSteps);
 
 }  // namespace varpu::app

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "assembler/assembler_texts.h"
 #include "assembler/storage_allocation.h"
+#include "common/key_codes.h"
 #include "machine/comment_message.h"
 
 namespace varpu {
+
+using namespace assembler_texts;
 
 namespace {
 
@@ -86,8 +90,7 @@ void PassTwo(Session& session, SymbolTable& symbols, const AssemblyPorts& ports)
 bool Translate(Session& session, SymbolTable& symbols, const AssemblyPorts& ports) {
   SourceStore& source = session.source;
   Machine& machine = session.machine;
-  CommentMessage(session, ports.dialogs,
-                 "K\x8E\x8ENN\x99S VAIHE 1: SYNTAKSITARKISTUS ja SYMBOLITAULUN MUODOSTUS.");
+  CommentMessage(session, ports.dialogs, kPassOne);
   if (ports.view && ports.view->CodeWindowRange().first != 0) ports.view->CodeWindowHome();
   machine.pc = 0;
   session.reloadNeeded = false;
@@ -97,8 +100,7 @@ bool Translate(Session& session, SymbolTable& symbols, const AssemblyPorts& port
   TakeInterruption(session);
   source.translated = !session.reloadNeeded;
   if (session.reloadNeeded) {
-    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error,
-                                               "K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.");
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, kNotFinished);
     return false;
   }
 
@@ -106,7 +108,7 @@ bool Translate(Session& session, SymbolTable& symbols, const AssemblyPorts& port
   source.lastLine = machine.pc - 1;
   AllocateStorage(session, symbols, ports);
   CodeWindowHome(ports);
-  CommentMessage(session, ports.dialogs, "K\x8E\x8ENN\x99S VAIHE 2: OBJEKTIKOODIN LUONTI.");
+  CommentMessage(session, ports.dialogs, kPassTwo);
   machine.pc = 0;
 
   PassTwo(session, symbols, ports);

@@ -1,9 +1,12 @@
 #include "assembler/line_context.h"
 
+#include "assembler/assembler_texts.h"
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 
 namespace varpu {
+
+using namespace assembler_texts;
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
@@ -77,7 +80,7 @@ bool IsLabelToken(std::string_view token) {
 
 void ReportError(LineContext& ctx, std::string_view message) {
   if (!ctx.failed) {
-    std::string text = "Rivi ";
+    std::string text = kLinePrefix;
     AppendInt(text, ctx.lineNo);
     text += ": ";
     text += message;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "assembler/assembler.h"
+#include "assembler/assembler_texts.h"
 #include "assembler/operands.h"
 #include "assembler/symbol_operations.h"
 #include "machine/comment_message.h"
@@ -12,6 +13,8 @@
 #include "machine/opcode_table.h"
 
 namespace varpu {
+
+using namespace assembler_texts;
 
 namespace {
 
@@ -68,12 +71,12 @@ bool ParseSecondOperand(LineContext& ctx, InstructionFields& f, bool& relative, 
     return true;
   }
   if (ctx.token != "," && ctx.token != "@") {
-    ReportError(ctx, "Pit\x84isi tulla pilkku: " + ctx.token);
+    ReportError(ctx, kExpectedComma + ctx.token);
     return false;
   }
   if (ctx.token != "@") NextToken(ctx);  // past the comma
   if (IsStackRegisterOnly(op) && !RegisterByName(ctx.token)) {
-    ReportError(ctx, "2. operandin oltava rekisteri: " + ctx.token);
+    ReportError(ctx, kSecondMustBeRegister + ctx.token);
     return false;
   }
   const char prefix = ctx.token.empty() ? '\0' : ctx.token.front();
@@ -84,7 +87,7 @@ bool ParseSecondOperand(LineContext& ctx, InstructionFields& f, bool& relative, 
     relative = ParseRelative(ctx, f);
   } else if (prefix == '=') {
     if (RefusesImmediate(op)) {
-      ReportError(ctx, "Virheellinen osoitusmuoto " + ctx.token);
+      ReportError(ctx, kBadMode + ctx.token);
       return false;
     }
     f.mode = 0;
@@ -101,11 +104,11 @@ bool ParseValueAndIndex(LineContext& ctx, InstructionFields& f) {
   ParseValue(ctx, f);
   if (const auto reg = RegisterByName(ctx.token)) {
     if (f.opcode == 1 && f.mode == 0) {
-      ReportError(ctx, "2. operandi ei saa olla rekisteri: " + ctx.token);
+      ReportError(ctx, kSecondMayNotBeRegister + ctx.token);
       return false;
     }
     if (IsJumpOrCall(f.opcode) && f.mode == 1) {
-      ReportError(ctx, "Virheellinen ep\x84suora osoitus: " + ctx.token);
+      ReportError(ctx, kBadIndirection + ctx.token);
       return false;
     }
     f.indexReg = *reg;
@@ -123,7 +126,7 @@ bool ParseOperands(LineContext& ctx, InstructionFields& f) {
   NextToken(ctx);
   if (ctx.token.empty()) {
     if (f.opcode == 0) return true;  // NOP alone
-    ReportError(ctx, "Pit\x84isi tulla operandeja.");
+    ReportError(ctx, kExpectedOperands);
     return false;
   }
   bool relative = false;
@@ -132,7 +135,7 @@ bool ParseOperands(LineContext& ctx, InstructionFields& f) {
   } else if (MayOmitFirstRegister(f.opcode)) {
     relative = ParseRelative(ctx, f);
   } else {
-    ReportError(ctx, "Pit\x84isi tulla rekisteri: " + ctx.token);
+    ReportError(ctx, kExpectedRegister + ctx.token);
     return false;
   }
   if (RegisterByName(ctx.token) || ctx.token == "@") {
@@ -142,7 +145,7 @@ bool ParseOperands(LineContext& ctx, InstructionFields& f) {
   }
   if (!relative && !ParseValueAndIndex(ctx, f)) return false;
   if (!ctx.token.empty()) {
-    ReportError(ctx, "Lopussa roskaa: " + ctx.token);
+    ReportError(ctx, kTrailingText + ctx.token);
     return false;
   }
   return true;
@@ -211,7 +214,7 @@ bool TranslateLine(Session& session, SymbolTable& symbols, const AssemblyPorts& 
   if (hasLabel) DefineSymbol(ctx, label, session.machine.pc);
   const auto opcode = OpcodeByMnemonic(ctx.token);
   if (!opcode) {
-    ReportError(ctx, "Pit\x84isi tulla operaatiokoodi: " + ctx.token);
+    ReportError(ctx, kExpectedOpcode + ctx.token);
     return ctx.failed;
   }
   f.opcode = static_cast<int>(*opcode);

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "assembler/assembler_texts.h"
 #include "assembler/line_context.h"
 
 namespace varpu {
@@ -12,6 +13,5 @@ namespace varpu {
 bool HandleDirective(LineContext& ctx, bool hasLabel, std::string_view label);
 
 // The message for an EQU line that has no label to define.
-constexpr std::string_view kEquWithoutLabel = "Pit\x84isi tulla nimi: EQU";
 
 }  // namespace varpu

@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include "assembler/assembler_texts.h"
 #include "assembler/symbol_operations.h"
 #include "machine/int_text.h"
 
 namespace varpu {
+
+using namespace assembler_texts;
 
 namespace {
 
@@ -46,9 +49,9 @@ MachineWord ConvertNumber(std::string_view token) {
 void CheckRange(LineContext& ctx, std::string_view text, MachineWord lowest, MachineWord highest) {
   const long long value = ReadDecimal(text);
   if (value > highest) {
-    ReportError(ctx, "Liian suuri vakio: " + std::string(text));
+    ReportError(ctx, kTooLarge + std::string(text));
   } else if (value < lowest) {
-    ReportError(ctx, "Liian pieni vakio: " + std::string(text));
+    ReportError(ctx, kTooSmall + std::string(text));
   }
 }
 
@@ -73,13 +76,13 @@ bool ParseIndex(LineContext& ctx, InstructionFields& instruction) {
   NextToken(ctx);
   const auto reg = RegisterByName(ctx.token);
   if (!reg) {
-    ReportError(ctx, "Pit\x84isi tulla rekisteri: " + ctx.token);
+    ReportError(ctx, kExpectedRegister + ctx.token);
     return false;
   }
   instruction.indexReg = *reg;
   NextToken(ctx);
   if (ctx.token != ")") {
-    ReportError(ctx, "Pit\x84isi tulla \")\"");
+    ReportError(ctx, kExpectedParenthesis);
     return false;
   }
   NextToken(ctx);
@@ -90,8 +93,7 @@ bool ParseRelative(LineContext& ctx, InstructionFields& instruction) {
   if (ctx.token != "*") return false;
   NextToken(ctx);
   const char sign = ctx.token.empty() ? '\0' : ctx.token.front();
-  if (sign != '+' && sign != '-')
-    ReportError(ctx, "Pit\x84isi tulla \"+\" tai \"-\": " + ctx.token);
+  if (sign != '+' && sign != '-') ReportError(ctx, kExpectedSign + ctx.token);
   if (ctx.token.size() == 1) {
     NextToken(ctx);  // the digits were written apart from the sign
   } else if (!ctx.token.empty()) {
@@ -104,17 +106,17 @@ bool ParseRelative(LineContext& ctx, InstructionFields& instruction) {
     // The address itself must also fit the field; it is kept clamped so that it
     // can never spill into the other fields.
     if (address > kHighestAddressPart) {
-      ReportError(ctx, "Liian suuri vakio: " + std::to_string(address));
+      ReportError(ctx, kTooLarge + std::to_string(address));
       instruction.addrPart = kHighestAddressPart;
     } else if (address < kLowestAddressPart) {
-      ReportError(ctx, "Liian pieni vakio: " + std::to_string(address));
+      ReportError(ctx, kTooSmall + std::to_string(address));
       instruction.addrPart = kLowestAddressPart;
     } else {
       instruction.addrPart = static_cast<int>(address);
     }
     NextToken(ctx);
   } else {
-    ReportError(ctx, "Pit\x84isi tulla vakio: " + ctx.token);
+    ReportError(ctx, kExpectedConstant + ctx.token);
   }
   return true;
 }

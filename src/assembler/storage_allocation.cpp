@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "assembler/assembler_texts.h"
 #include "assembler/line_context.h"
 #include "assembler/symbol_operations.h"
 #include "machine/comment_message.h"
 #include "machine/int_text.h"
 
 namespace varpu {
+
+using namespace assembler_texts;
 
 namespace {
 
@@ -38,8 +41,7 @@ int PlaceAreas(Session& session, SymbolTable& symbols, const AssemblyPorts& port
     SymbolEntry& entry = symbols.slots[i];
     if (entry.defined || entry.size <= 0) continue;
     if (!IsAnonymous(entry) && session.settings.commentary) {
-      CommentMessage(session, ports.dialogs,
-                     "Tilanvaraus " + entry.name + ":lle mp " + IntToText(addr));
+      CommentMessage(session, ports.dialogs, kAreaOf + entry.name + kAreaAt + IntToText(addr));
     }
     entry.defined = true;
     entry.value = addr;
@@ -65,11 +67,10 @@ void AllocateStorage(Session& session, SymbolTable& symbols, const AssemblyPorts
     AppendInt(line, machine.memory[static_cast<std::size_t>(k)]);
   }
   if (addr > kLastAddress) {
-    session.lastKey = ports.dialogs.MessageBox(
-        BoxKind::Error, "Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen");
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, kNoRoomForAreas);
   }
   if (session.settings.commentary)
-    CommentMessage(session, ports.dialogs, "Pino alkaa mp:st\x84 " + IntToText(addr));
+    CommentMessage(session, ports.dialogs, kStackStart + IntToText(addr));
   machine.initialSP = addr - 1;
 }
 

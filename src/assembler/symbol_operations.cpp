@@ -4,14 +4,15 @@
 #include <string>
 #include <utility>
 
+#include "assembler/assembler_texts.h"
 #include "machine/comment_message.h"
 #include "machine/int_text.h"
 
 namespace varpu {
 
-namespace {
+using namespace assembler_texts;
 
-constexpr std::string_view kTableFull = "LIIKAA SYMBOLEJA --> SYMBOLITAULU T\x8ETYNN\x8E.";
+namespace {
 
 enum class SearchResult { Found, New, Failed };
 
@@ -64,16 +65,15 @@ void CommentName(LineContext& ctx, std::string_view prefix, std::string_view nam
 }
 
 void CommentUseDefined(LineContext& ctx, std::string_view name, MachineWord value) {
-  CommentName(ctx, "Tunnuksen ", name, " (", value, ") k\x84ytt\x94.");
+  CommentName(ctx, kNameOf, name, kUseOfValue, value, kUseEnd);
 }
 
 void CommentUseUndefined(LineContext& ctx, std::string_view name) {
-  CommentName(ctx, "Tunnuksen ", name, " (m\x84\x84rittelem\x84tt\x84) k\x84ytt\x94.", std::nullopt,
-              "");
+  CommentName(ctx, kNameOf, name, kUseOfUndefined, std::nullopt, "");
 }
 
 void CommentDefinition(LineContext& ctx, std::string_view name, MachineWord value) {
-  CommentName(ctx, "Tunnuksen ", name, " m\x84\x84rittely: ", value, "");
+  CommentName(ctx, kNameOf, name, kDefinition, value, "");
 }
 
 // The use of a name already in the table.
@@ -83,7 +83,7 @@ MachineWord UseFound(LineContext& ctx, const SymbolEntry& entry) {
     return entry.value;
   }
   if (ctx.pass == 2) {
-    ReportError(ctx, "M\x84\x84rittelem\x84t\x94n tunnus: " + entry.name);
+    ReportError(ctx, kUndefinedName + entry.name);
   } else {
     CommentUseUndefined(ctx, entry.name);
   }
@@ -127,8 +127,7 @@ MachineWord UseSymbol(LineContext& ctx, std::string_view token) {
     entry->value = *predefined;
     entry->defined = true;
     result = *predefined;
-    CommentName(ctx, "Ennaltam\x84\x84ritellyn tunnuksen ", name, " (", *predefined,
-                ") k\x84ytt\x94.");
+    CommentName(ctx, kPredefinedNameOf, name, kUseOfValue, *predefined, kUseEnd);
   } else if (!ctx.inDirective) {
     CommentUseUndefined(ctx, name);
   }
@@ -142,7 +141,7 @@ void DefineSymbol(LineContext& ctx, std::string_view token, MachineWord value) {
   SymbolEntry* entry = SearchOrReport(ctx, name, isNew);
   if (!entry) return;
   if (!isNew && entry->defined && ctx.pass == 1) {
-    ReportError(ctx, "Tunnus on jo m\x84\x84ritelty: " + entry->name);
+    ReportError(ctx, kAlreadyDefined + entry->name);
     return;
   }
   entry->value = value;
@@ -162,8 +161,7 @@ void DeclareSymbolSize(LineContext& ctx, std::string_view name, MachineWord valu
   SymbolEntry* entry = FindEntered(ctx, name);
   if (!entry) return;
   entry->size = value & 0xFF;  // DS 300 reserves 44 words, DS 256 none
-  CommentName(ctx, "Tunnuksen ", entry->name, " esittely, arvo m\x84\x84rittelem\x84tt\x84.",
-              std::nullopt, "");
+  CommentName(ctx, kNameOf, entry->name, kDeclaration, std::nullopt, "");
 }
 
 void SetSymbolInitial(LineContext& ctx, std::string_view name, MachineWord value) {

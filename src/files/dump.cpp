@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/file_texts.h"
 #include "machine/instruction.h"
 #include "machine/int_text.h"
 #include "platform/cp437.h"
@@ -10,6 +11,8 @@
 #include "platform/text_file.h"
 
 namespace varpu {
+
+using namespace file_texts;
 
 std::string DumpName(const std::string& programFile) {
   const std::size_t slash = programFile.rfind('/');
@@ -48,8 +51,7 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
   std::string reason;
   outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
   if (!outcome.written)
-    outcome.error = "K\x84skydumppia ei voitu kirjoittaa tiedostoon " +
-                    platform::DisplayFileName(outcome.path) + ": " + reason;
+    outcome.error = kDumpFailed + platform::DisplayFileName(outcome.path) + ": " + reason;
   return outcome;
 }
 

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "common/key_codes.h"
+#include "files/file_texts.h"
 #include "machine/word.h"
 
 namespace varpu {
+
+using namespace file_texts;
 
 namespace {
 
@@ -65,7 +69,7 @@ class FileDialog {
     screen_.Rectangle(x_, y_ - 18, x_ + 416, y_ - 1);
     screen_.SetTextStyle(platform::Font::Default, 1);
     screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-    screen_.OutTextXY(x_ + 40, y_ - 13, " Valitse tulkattava MERI-4 ohjelmatiedosto.");
+    screen_.OutTextXY(x_ + 40, y_ - 13, kChooseProgram);
   }
 
   void DrawFileCell(int k, int fill, int textColour, bool movePointer = true) {
@@ -90,16 +94,16 @@ class FileDialog {
     if (key == 0) key = platform_.ReadKey();
     state_ = key;
     switch (key) {
-      case kScanUp:
+      case scan::kUp:
         if (selection_ > 3) selection_ -= 4;
         break;
-      case kScanDown:
+      case scan::kDown:
         if (selection_ < count_ - 3) selection_ += 4;
         break;
-      case kScanLeft:
+      case scan::kLeft:
         if (selection_ > 0) --selection_;
         break;
-      case kScanRight:
+      case scan::kRight:
         if (selection_ < count_) ++selection_;
         break;
       default: break;

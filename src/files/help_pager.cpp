@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "common/key_codes.h"
+#include "files/file_texts.h"
 #include "machine/word.h"
 #include "platform/directory.h"
 #include "platform/text_file.h"
 
 namespace varpu {
+
+using namespace file_texts;
 
 namespace {
 
@@ -62,7 +66,7 @@ class HelpPager {
     auto contents = platform::ReadTextFile(name_, kMaxHelpLines, kHelpLineLength);
     if (!contents.opened) {
       screen_.SetColor(kWhite);
-      screen_.OutTextXY(80, 299, "Tiedostoa " + platform::DisplayFileName(name_) + " ei l\x94ydy.");
+      screen_.OutTextXY(80, 299, kFileOf + platform::DisplayFileName(name_) + kNotFound);
       while (!platform_.KeyPressed() && !platform_.MouseButtonIs(1)) {
       }
       if (platform_.KeyPressed()) platform_.ReadKey();
@@ -74,11 +78,11 @@ class HelpPager {
     screen_.SetColor(kWhite);
     screen_.OutTextXY(8, 340, BottomBarName());
     screen_.MoveTo(448, 339);
-    DrawLegendItem("\x18 ", 1);
-    DrawLegendItem("\x19 ", 1);
+    DrawLegendItem(kUpKey, 1);
+    DrawLegendItem(kDownKey, 1);
     DrawLegendItem("PgUp ", 4);
     DrawLegendItem("PgDn ", 4);
-    DrawLegendItem("ESC-Paluu ", 3);
+    DrawLegendItem(kEscBack, 3);
     return true;
   }
 
@@ -118,11 +122,11 @@ class HelpPager {
   void Act(unsigned char key) {
     const bool hasNext = page_.bottom + 1 < LineCount();
     switch (key) {
-      case kScanPgUp: FillPageFrom(std::max(0, page_.top - kPageRows)); break;
-      case kScanPgDn:
+      case scan::kPgUp: FillPageFrom(std::max(0, page_.top - kPageRows)); break;
+      case scan::kPgDn:
         if (hasNext) FillPageFrom(page_.bottom + 1);
         break;
-      case kScanDown:
+      case scan::kDown:
         if (!hasNext) break;
         ++page_.bottom;
         ++page_.top;
@@ -130,7 +134,7 @@ class HelpPager {
         platform_.console().DelLine();
         screen_.OutTextXY(0, (kPageRows - 1) * LineSpacing(), lines_[page_.bottom]);
         break;
-      case kScanUp:
+      case scan::kUp:
         if (page_.top <= 0) break;
         --page_.top;
         if (page_.count == kPageRows) --page_.bottom;
@@ -145,7 +149,7 @@ class HelpPager {
 
   // Polls without waiting; the first turn shows the first page.
   void PagerLoop() {
-    unsigned char key = kScanPgUp;
+    unsigned char key = scan::kPgUp;
     do {
       Act(key);
       key = ' ';

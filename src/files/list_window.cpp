@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "common/key_codes.h"
 #include "files/file_dialog.h"
+#include "files/file_texts.h"
 
 namespace varpu {
+
+using namespace file_texts;
 
 namespace {
 constexpr int kRowHeight = 14;
 constexpr int kDataTextColour = 14;  // yellow
 // Up arrow, down arrow, the keys, and the up-down arrow of the drag handle.
-constexpr const char* kSplitLegend = "\x18 \x19 PgUp PgDn Home \x12";
 }  // namespace
 
 namespace {
@@ -140,11 +143,11 @@ void Listing::WindowLineDown(ListWindow& w) {
 
 void Listing::WindowKey(ListWindow& w, unsigned char key) {
   switch (key) {
-    case kScanHome: WindowHome(w); break;
-    case kScanUp: WindowLineUp(w); break;
-    case kScanPgUp: WindowPageUp(w); break;
-    case kScanDown: WindowLineDown(w); break;
-    case kScanPgDn: WindowPageDown(w); break;
+    case scan::kHome: WindowHome(w); break;
+    case scan::kUp: WindowLineUp(w); break;
+    case scan::kPgUp: WindowPageUp(w); break;
+    case scan::kDown: WindowLineDown(w); break;
+    case scan::kPgDn: WindowPageDown(w); break;
     default: break;
   }
   if (!session_.settings.dataWindowShown) {

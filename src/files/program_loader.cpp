@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "files/file_texts.h"
 #include "machine/int_text.h"
 #include "platform/directory.h"
 #include "platform/text_file.h"
 
 namespace varpu {
+
+using namespace file_texts;
 
 namespace {
 unsigned char UpperStatementChar(unsigned char c) {
@@ -78,9 +81,9 @@ void LoadProgramLines(const std::vector<std::string>& lines, Session& session) {
 std::string LoadMessageText(const LoadOutcome& outcome, const std::string& path) {
   switch (outcome.status) {
     case LoadStatus::Loaded: return {};
-    case LoadStatus::TooManyLines: return "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin.";
+    case LoadStatus::TooManyLines: return std::string(kTooBig);
     case LoadStatus::CannotOpen:
-      return "Tiedostoa " + platform::DisplayFileName(path) + " ei voi lukea: " + outcome.reason;
+      return kFileOf + platform::DisplayFileName(path) + kCannotRead + outcome.reason;
   }
   return {};
 }

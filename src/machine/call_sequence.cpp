@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "machine/exceptions.h"
+#include "machine/machine_texts.h"
 #include "machine/step_display.h"
 
 namespace varpu {
+
+using namespace machine_texts;
 
 namespace {
 
@@ -27,7 +30,7 @@ void ReleaseCells(ExecutionContext& cx, MachineWord high, MachineWord low) {
 bool CheckStackTop(ExecutionContext& cx) {
   const MachineWord top = cx.R(cx.fr());
   if (top > kLastAddress) {
-    RaiseException(cx.session, cx.dialogs, "Pinon ylivuoto");
+    RaiseException(cx.session, cx.dialogs, kStackOverflow);
     return false;
   }
   return CheckAddress(cx.session, cx.dialogs, top);

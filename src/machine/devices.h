@@ -3,6 +3,7 @@
 // IN and READ take numbers from, the screen device of OUT and WRITE, and the clock
 // of TIME and DATE.
 
+#include "common/key_codes.h"
 #include "machine/word.h"
 
 namespace varpu {

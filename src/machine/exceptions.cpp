@@ -3,19 +3,22 @@
 #include <string>
 
 #include "machine/int_text.h"
+#include "machine/machine_texts.h"
 
 namespace varpu {
 
+using namespace machine_texts;
+
 void RaiseException(Session& session, Dialogs& dialogs, std::string_view text) {
   session.machine.stop = StopReason::Exception;
-  std::string message = " POIKKEUS: ";
+  std::string message(kExceptionPrefix);
   message += text;
-  message += "! Suoritus p\x84\x84ttyy.";
+  message += kExceptionSuffix;
   session.lastKey = dialogs.MessageBox(BoxKind::Error, message);
 }
 
 bool ReportInvalidAddress(Session& session, Dialogs& dialogs, MachineWord a) {
-  std::string text = "Virheellinen muistiosoite: ";
+  std::string text(kInvalidAddress);
   AppendInt(text, a);
   RaiseException(session, dialogs, text);
   return false;

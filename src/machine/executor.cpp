@@ -1,8 +1,9 @@
-#include "machine/execution_context.h"
-
+#include "common/key_codes.h"
 #include "machine/arithmetic.h"
 #include "machine/call_sequence.h"
 #include "machine/exceptions.h"
+#include "machine/execution_context.h"
+#include "machine/machine_texts.h"
 #include "machine/opcode_table.h"
 #include "machine/operand.h"
 #include "machine/services.h"
@@ -10,6 +11,8 @@
 #include "machine/step_display.h"
 
 namespace varpu {
+
+using namespace machine_texts;
 
 namespace {
 
@@ -36,9 +39,9 @@ void Arithmetic(ExecutionContext& cx, MachineWord& r, ArithmeticResult result) {
   r = result.value;
   switch (result.fault) {
     case ArithmeticFault::None: return;
-    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.dialogs, "Ylivuoto"); return;
+    case ArithmeticFault::Overflow: RaiseException(cx.session, cx.dialogs, kOverflow); return;
     case ArithmeticFault::DivisionByZero:
-      RaiseException(cx.session, cx.dialogs, "Nollallajako");
+      RaiseException(cx.session, cx.dialogs, kDivisionByZero);
       return;
   }
 }
@@ -57,9 +60,7 @@ void Supervisor(ExecutionContext& cx) {
   if (CallSequence(cx)) PerformService(cx);
 }
 
-void UnknownOpcode(ExecutionContext& cx) {
-  RaiseException(cx.session, cx.dialogs, "Tuntematon operaatiokoodi");
-}
+void UnknownOpcode(ExecutionContext& cx) { RaiseException(cx.session, cx.dialogs, kUnknownOpcode); }
 
 // The effect of the decoded instruction; every enumerator has its case, numbers
 // outside the table fall through to the unknown opcode.

@@ -4,9 +4,12 @@
 
 #include "machine/exceptions.h"
 #include "machine/int_text.h"
+#include "machine/machine_texts.h"
 #include "machine/opcode_table.h"
 
 namespace varpu {
+
+using namespace machine_texts;
 
 namespace {
 
@@ -33,16 +36,16 @@ class Commentary {
 void DirectSentence(const InstructionFields& f, MachineWord operand, Commentary& text) {
   if (f.addrPart == 0 && f.indexReg > 0) {
     if (f.opcode == static_cast<int>(Opcode::POP)) {
-      text << "Suora rekisteriosoitus: kohde R" << f.indexReg << ".";
+      text << kDirectRegisterTarget << f.indexReg << ".";
     } else {
-      text << "Suora rekisteriosoitus: arvo " << operand << ".";
+      text << kDirectRegisterValue << operand << ".";
     }
   } else if (IsAddressInstruction(f.opcode)) {
-    text << "Suora muistiosoitus: osoite " << operand << ".";
+    text << kDirectAddress << operand << ".";
   } else if (HasNoOperand(f.opcode)) {
-    text << "Osoiteosa merkitykset\x94n.";
+    text << kNoOperand;
   } else {
-    text << "V\x84lit\x94n operandi: arvo " << operand << ".";
+    text << kImmediate << operand << ".";
   }
 }
 
@@ -51,27 +54,27 @@ bool FetchOnce(ExecutionContext& cx, Commentary& text) {
   const InstructionFields& f = m.decoded;
   const bool address = IsAddressInstruction(f.opcode);
   if (f.addrPart == 0 && f.indexReg > 0) {
-    text << "Ep\x84suora rekisteriosoitus: osoite " << m.operand;
+    text << kIndirectRegister << m.operand;
   } else if (address) {
-    text << "Ep\x84suora muistiosoitus: osoite " << m.operand;
+    text << kIndirectAddress << m.operand;
   } else {
-    text << "Suora muistiosoitus: osoite " << m.operand;
+    text << kDirectAddress << m.operand;
   }
   if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
-  text << (address ? ",osoite " : ",arvo ") << m.operand << ".";
+  text << (address ? kThenAddress : kThenValue) << m.operand << ".";
   return true;
 }
 
 bool FetchTwice(ExecutionContext& cx, Commentary& text) {
   Machine& m = cx.machine;
   if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
-  text << "Ep\x84suora muistiosoitus: osoite " << m.operand;
+  text << kIndirectAddress << m.operand;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
-  text << ",osoite " << m.operand;
+  text << kThenAddress << m.operand;
   if (!CheckAddress(cx.session, cx.dialogs, m.operand)) return false;
   m.operand = m.memory[static_cast<std::size_t>(m.operand)];
-  text << ",arvo " << m.operand << ".";
+  text << kThenValue << m.operand << ".";
   return true;
 }
 
@@ -82,7 +85,7 @@ bool ComputeOperandExplained(ExecutionContext& cx) {
   const InstructionFields& f = m.decoded;
   m.operand = f.indexReg != 0 ? WrapAdd(cx.R(f.indexReg), f.addrPart) : f.addrPart;
   Commentary text(m.commentText, cx.commentWanted);
-  text << "Indeksointi R" << f.indexReg << ". ";
+  text << kIndexing << f.indexReg << ". ";
   switch (f.mode) {
     case 0: DirectSentence(f, m.operand, text); return true;
     case 1: return FetchOnce(cx, text);

@@ -3,21 +3,25 @@
 #include <limits>
 #include <string>
 
+#include "common/key_codes.h"
 #include "machine/comment_message.h"
 #include "machine/execution_context.h"
 #include "machine/int_text.h"
+#include "machine/machine_texts.h"
 #include "machine/step_display.h"
 
 namespace varpu {
+
+using namespace machine_texts;
 
 namespace {
 
 // FP and SP get their start values, each with its highlighted box and note.
 void SetStartRegister(ExecutionContext& cx, int r, const char* name, MachineWord value) {
   DrawRegisterBox(cx, r, true);
-  std::string note = "KJ asettaa rekisterille ";
+  std::string note(kStartValueOf);
   note += name;
-  note += " alkuarvoksi ";
+  note += kStartValueIs;
   AppendInt(note, value);
   note += '.';
   CommentMessage(cx.session, cx.dialogs, note);
@@ -48,11 +52,11 @@ bool KeepsWaiting(unsigned char key) {
   switch (key) {
     case '+':
     case '-':
-    case kScanHome:
-    case kScanUp:
-    case kScanPgUp:
-    case kScanDown:
-    case kScanPgDn: return true;
+    case scan::kHome:
+    case scan::kUp:
+    case scan::kPgUp:
+    case scan::kDown:
+    case scan::kPgDn: return true;
     default: return false;
   }
 }
@@ -154,7 +158,7 @@ long long RunSteps(ExecutionContext& cx, RunLimits limits) {
 
 RunResult RunProgram(Session& session, const RunPorts& ports, RunLimits limits) {
   if (!session.source.translated) {
-    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, "K\x84\x84nn\x84 ensin.");
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, kTranslateFirst);
     return {RunEnd::NotTranslated, 0};
   }
   ExecutionContext cx(session, ports);
@@ -164,8 +168,7 @@ RunResult RunProgram(Session& session, const RunPorts& ports, RunLimits limits) 
   result.end = EndOf(session);
   // Esc also closes an exception box or a number entry; the run then says it ended early.
   if (session.lastKey == kEsc) {
-    session.lastKey =
-        ports.dialogs.MessageBox(BoxKind::Error, " OHJELMAA EI SUORITETTU LOPPUUN ASTI. ");
+    session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, kNotFinished);
   }
   return result;
 }

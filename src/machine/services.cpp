@@ -4,9 +4,12 @@
 
 #include "machine/call_sequence.h"
 #include "machine/exceptions.h"
+#include "machine/machine_texts.h"
 #include "machine/step_display.h"
 
 namespace varpu {
+
+using namespace machine_texts;
 
 namespace {
 
@@ -91,7 +94,7 @@ void PerformService(ExecutionContext& cx) {
       StoreThree(cx, {now.day, now.month, now.year});
       return;
     }
-    default: RaiseException(cx.session, cx.dialogs, "Tuntematon palvelupyynt\x94"); return;
+    default: RaiseException(cx.session, cx.dialogs, kUnknownService); return;
   }
 }
 

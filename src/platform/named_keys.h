@@ -7,22 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace varpu::platform {
+#include "common/key_codes.h"
 
-// Scan codes of the PC's keys without a character.
-namespace scan {
-constexpr unsigned char kF1 = 59;  // F2..F10 follow it
-constexpr unsigned char kHome = 71;
-constexpr unsigned char kUp = 72;
-constexpr unsigned char kPgUp = 73;
-constexpr unsigned char kLeft = 75;
-constexpr unsigned char kRight = 77;
-constexpr unsigned char kEnd = 79;
-constexpr unsigned char kDown = 80;
-constexpr unsigned char kPgDn = 81;
-constexpr unsigned char kIns = 82;
-constexpr unsigned char kDel = 83;
-}  // namespace scan
+namespace varpu::platform {
 
 struct NamedKey {
   std::string_view name;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "common/cp437_literal.h"
 #include "platform/cp437.h"
 
 namespace varpu::platform {
@@ -211,17 +212,17 @@ int OpenRegularFile(const std::string& path, std::string& reason) {
 std::string ErrnoReason(int err) {
   switch (err) {
     case ENOENT:
-    case ENOTDIR: return "tiedostoa ei l\x94ydy";
+    case ENOTDIR: return "tiedostoa ei löydy"_cp437;
     case EACCES:
-    case EPERM: return "k\x84ytt\x94oikeus puuttuu";
+    case EPERM: return "käyttöoikeus puuttuu"_cp437;
     case EISDIR: return "se on hakemisto";
     case ELOOP: return "symbolisten linkkien silmukka";
-    case ENOSPC: return "levy on t\x84ynn\x84";
-    case EDQUOT: return "levykiinti\x94 on t\x84ynn\x84";
+    case ENOSPC: return "levy on täynnä"_cp437;
+    case EDQUOT: return "levykiintiö on täynnä"_cp437;
     case EROFS: return "levy on vain luettavissa";
     case EIO: return "luku- tai kirjoitusvirhe";
-    case ENAMETOOLONG: return "nimi on liian pitk\x84";
-    case ENOMEM: return "muisti ei riit\x84";
+    case ENAMETOOLONG: return "nimi on liian pitkä"_cp437;
+    case ENOMEM: return "muisti ei riitä"_cp437;
     case EFBIG: return "tiedosto kasvaisi liian suureksi";
     default: return "virhe " + std::to_string(err);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/cp437_literal.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
 #include "platform/text_file.h"
@@ -55,7 +56,7 @@ std::string NewFileRefusal(const std::string& name, bool replacing, const PageFi
     return replacing ? "" : "kansiossa on jo tiedosto " + DisplayFileName(name);
   if (ListRegularFiles(".", limits.maxFiles).size() >= limits.maxFiles)
     return "kansiossa on jo " + std::to_string(limits.maxFiles) +
-           " tiedostoa, eik\x84 useampi n\x84y ohjelman latauksessa; poista ensin jokin";
+           " tiedostoa, eikä useampi näy ohjelman latauksessa; poista ensin jokin"_cp437;
   return "";
 }
 
@@ -73,7 +74,7 @@ void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
   const std::string name = EditorField(kEditorName);
   const std::string text = EditorField(kEditorText);
   std::string reason = NewFileRefusal(name, !newFile, limits);
-  if (reason.empty() && text.size() > limits.maxBytes) reason = "teksti on liian pitk\x84";
+  if (reason.empty() && text.size() > limits.maxBytes) reason = "teksti on liian pitkä"_cp437;
   const bool ok = reason.empty() && ReplaceFileContents(name, text, reason);
   varpu_page_editor_saved(ok, Cp437ToUtf8(reason).c_str());
 }
@@ -89,8 +90,8 @@ std::string EditableText(const std::string& name, const PageFileLimits& limits,
     problem = "Tiedostoa ei voi avata: " + reason;
   } else if (bytes.find('\0') != std::string::npos) {
     problem =
-        "Tiedostossa on nollatavuja, joita tekstikentt\x84 ei n\x84yt\x84: sit\x84 ei voi muokata "
-        "t\x84\x84ll\x84.";
+        "Tiedostossa on nollatavuja, joita tekstikenttä ei näytä: sitä ei voi muokata "_cp437
+        "täällä."_cp437;
   }
   problem = Cp437ToUtf8(problem);
   if (!problem.empty()) return {};

@@ -5,10 +5,13 @@
 #include "machine/int_text.h"
 #include "shell/commands.h"
 #include "shell/message_box.h"
+#include "shell/shell_texts.h"
 #include "shell/status_line.h"
 #include "shell/symbol_panel.h"
 
 namespace varpu {
+
+using namespace shell_texts;
 
 namespace {
 
@@ -52,10 +55,9 @@ void RunEditor(Shell& shell, int item) {
   RebuildScreen(shell);
 
   if (code != 0) {
-    shell.session.lastKey =
-        ShowMessageBox(shell.platform, 4, 15,
-                       "EDITORIN " + shell.config.editorCommand + " K\x8EYNNISTYS EI ONNISTU." +
-                           " DosError " + IntToText(code));
+    shell.session.lastKey = ShowMessageBox(
+        shell.platform, 4, 15,
+        kEditorOf + shell.config.editorCommand + kEditorFailed + kDosError + IntToText(code));
     return;
   }
   if (item == 1) source.fileName = ChooseFile(shell);

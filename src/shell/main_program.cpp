@@ -86,11 +86,11 @@ class MainProgram {
         settings.dataWindowShown = settings.splitRow < 24;
         shell_.listing.LayoutWindows(settings.splitRow);
         break;
-      case kScanHome:
-      case kScanUp:
-      case kScanPgUp:
-      case kScanDown:
-      case kScanPgDn: ScrollCodeWindow(static_cast<unsigned char>(v)); break;
+      case scan::kHome:
+      case scan::kUp:
+      case scan::kPgUp:
+      case scan::kDown:
+      case scan::kPgDn: ScrollCodeWindow(static_cast<unsigned char>(v)); break;
       default:
         if (v >= '0' && v <= '9') {
           settings.speed = v - '0';

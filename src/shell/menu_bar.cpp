@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/key_codes.h"
+
 namespace varpu {
 
 using platform::HorizontalJustify;
@@ -46,14 +48,14 @@ namespace {
 // The legend button under x on the split bar: its key code, or 18 for the drag.
 int LegendButtonCode(Shell& shell, int x) {
   switch (x / 20) {
-    case 7: return kScanUp;
-    case 8: return kScanDown;
+    case 7: return scan::kUp;
+    case 8: return scan::kDown;
     case 9:
-    case 10: return kScanPgUp;
+    case 10: return scan::kPgUp;
     case 11:
-    case 12: return kScanPgDn;
+    case 12: return scan::kPgDn;
     case 13:
-    case 14: return kScanHome;
+    case 14: return scan::kHome;
     default: DragSplitBar(shell); return kCommandSplitDragged;
   }
 }
@@ -76,13 +78,13 @@ int MouseCommand(Shell& shell) {
 int ExtendedKeyCommand(Shell& shell, unsigned char scan) {
   int& current = shell.menus.bar.current;
   switch (scan) {
-    case kScanRight: current = (current + 1) % kMenuBarItems; return kNoCommand;
-    case kScanLeft: current = current == 0 ? kMenuBarItems - 1 : current - 1; return kNoCommand;
-    case kScanHome:
-    case kScanUp:
-    case kScanPgUp:
-    case kScanDown:
-    case kScanPgDn: return scan;
+    case scan::kRight: current = (current + 1) % kMenuBarItems; return kNoCommand;
+    case scan::kLeft: current = current == 0 ? kMenuBarItems - 1 : current - 1; return kNoCommand;
+    case scan::kHome:
+    case scan::kUp:
+    case scan::kPgUp:
+    case scan::kDown:
+    case scan::kPgDn: return scan;
     default: return kNoCommand;
   }
 }

@@ -1,19 +1,22 @@
 #include "shell/menus.h"
 
 #include <initializer_list>
+#include <string_view>
+
+#include "common/cp437_literal.h"
 
 namespace varpu {
 
 namespace {
 
-PullDownMenu MakeMenu(int x, int y, const char* title, std::initializer_list<const char*> items,
-                      int selected) {
+PullDownMenu MakeMenu(int x, int y, std::string_view title,
+                      std::initializer_list<std::string_view> items, int selected) {
   PullDownMenu menu;
   menu.x = x;
   menu.y = y;
   menu.title = title;
   int i = 0;
-  for (const char* item : items) menu.items[i++] = item;
+  for (const std::string_view item : items) menu.items[i++] = item;
   menu.count = i;
   menu.selected = selected;
   return menu;
@@ -24,29 +27,29 @@ PullDownMenu MakeMenu(int x, int y, const char* title, std::initializer_list<con
 Menus MakeMenus() {
   Menus m;
   m.editing = MakeMenu(7, 15, "Editointi", {" Luo uusi ohjelma ", " Muokkaa vanhaa ohjelmaa "}, 1);
-  m.simulation = MakeMenu(113, 15, "K\x84\x84nn\x94s/Suoritus",
-                          {"Lataa ohjelma", "K\x84\x84nn\x84 ohjelma", "Suorita koodi",
+  m.simulation = MakeMenu(113, 15, "Käännös/Suoritus"_cp437,
+                          {"Lataa ohjelma", "Käännä ohjelma"_cp437, "Suorita koodi",
                            "Nollaa muisti", " Talleta numeerisena "},
                           1);
   // Items 1-3 are rewritten by the status line before any menu can open.
   m.settings = MakeMenu(219, 15, "Asetukset",
-                        {"EI Rivitt\x84in", "EI Kommentointia", "Suoritusnopeus",
-                         "Valikoiden v\x84ri ", "Pohjan v\x84ri"},
+                        {"EI Rivittäin"_cp437, "EI Kommentointia", "Suoritusnopeus",
+                         "Valikoiden väri "_cp437, "Pohjan väri"_cp437},
                         1);
-  m.lineByLine = MakeMenu(259, 15, " Riveitt\x84in suoritus ", {"P\x84\x84lle", "Pois"}, 1);
-  m.commentary = MakeMenu(259, 15, " Kommentointi ", {"P\x84\x84lle", "Pois"}, 1);
+  m.lineByLine = MakeMenu(259, 15, " Riveittäin suoritus "_cp437, {"Päälle"_cp437, "Pois"}, 1);
+  m.commentary = MakeMenu(259, 15, " Kommentointi ", {"Päälle"_cp437, "Pois"}, 1);
   m.speed = MakeMenu(259, 15, " Suoritusnopeus ",
                      {" 1 Hitaasti     ", " 3 Verkkaisesti ", " 5 Keskivauhtia ",
-                      " 7 Nopeasti     ", " 9 Vikkel\x84sti   "},
+                      " 7 Nopeasti     ", " 9 Vikkelästi   "_cp437},
                      5);
   m.menuColour = MakeMenu(
-      259, 15, " Valikoiden v\x84ri ",
-      {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea", " Tummanharmaa "}, 2);
+      259, 15, " Valikoiden väri "_cp437,
+      {"Punainen", "Sininen ", "Vihreä"_cp437, "Magenta", "Cyan", "Ruskea", " Tummanharmaa "}, 2);
   m.backgroundColour = MakeMenu(
-      259, 15, " Pohjan v\x84ri ",
-      {"Punainen", "Sininen ", "Vihre\x84", "Magenta", "Cyan", "Ruskea", "Tummanharmaa "}, 4);
-  m.help = MakeMenu(325, 15, " Opastus / K\x84sikirja ",
-                    {"Ohjelman k\x84ytt\x94", "Konekielen k\x84skyt"}, 2);
+      259, 15, " Pohjan väri "_cp437,
+      {"Punainen", "Sininen ", "Vihreä"_cp437, "Magenta", "Cyan", "Ruskea", "Tummanharmaa "}, 4);
+  m.help = MakeMenu(325, 15, " Opastus / Käsikirja "_cp437,
+                    {"Ohjelman käyttö"_cp437, "Konekielen käskyt"_cp437}, 2);
   return m;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/message_box.h"
 
+#include "common/key_codes.h"
 #include "machine/word.h"
 
 namespace varpu {

@@ -2,8 +2,11 @@
 
 #include "machine/int_text.h"
 #include "shell/message_box.h"
+#include "shell/shell_texts.h"
 
 namespace varpu {
+
+using namespace shell_texts;
 
 using platform::HorizontalJustify;
 using platform::VerticalJustify;
@@ -63,7 +66,7 @@ MachineWord NumberOfText(const std::string& text) {
 NumberEntry ReadNumberBox(platform::Platform& platform, const Settings& settings) {
   auto& screen = platform.screen();
   const auto saved = OpenDeviceBox(platform, settings);
-  screen.OutTextXY(kBoxX + 10, kBoxY + 10, "Anna luku:");
+  screen.OutTextXY(kBoxX + 10, kBoxY + 10, kEnterNumber);
   std::string text;
   std::size_t maxLength = 9;
   unsigned char key = platform.ReadKey();
@@ -80,7 +83,7 @@ NumberEntry ReadNumberBox(platform::Platform& platform, const Settings& settings
 
 void ShowOutputBox(platform::Platform& platform, const Settings& settings, MachineWord value) {
   const auto saved = OpenDeviceBox(platform, settings);
-  platform.screen().OutTextXY(kBoxX + 10, kBoxY + 10, "Tulostettiin: " + IntToText(value));
+  platform.screen().OutTextXY(kBoxX + 10, kBoxY + 10, kPrinted + IntToText(value));
   WaitKeyOrClick(platform);  // the answer does not reach lastKey
   CloseDeviceBox(platform, saved);
 }

@@ -1,14 +1,18 @@
 #include "assembler/assembler.h"
 #include "files/dump.h"
 #include "files/file_dialog.h"
+#include "files/file_texts.h"
 #include "files/program_loader.h"
 #include "machine/run_program.h"
 #include "platform/directory.h"
 #include "shell/commands.h"
 #include "shell/message_box.h"
+#include "shell/shell_texts.h"
 #include "shell/symbol_panel.h"
 
 namespace varpu {
+
+using namespace shell_texts;
 
 namespace {
 
@@ -73,14 +77,13 @@ void ClearMemory(Shell& shell) {
 void SaveNumeric(Shell& shell) {
   const auto& session = shell.session;
   if (!session.source.translated) {
-    Report(shell, kRed, kWhite, " K\x84\x84nn\x84 ensin. ");
+    Report(shell, kRed, kWhite, kTranslateFirst);
     return;
   }
   const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
   if (outcome.written) {
     shell.platform.backend().OfferFile(outcome.path);
-    Report(shell, kWhite, kRed,
-           "K\x84skydumpit tiedostossa " + platform::DisplayFileName(outcome.path));
+    Report(shell, kWhite, kRed, file_texts::kDumpWritten + platform::DisplayFileName(outcome.path));
   } else {
     Report(shell, kRed, kWhite, outcome.error);
   }

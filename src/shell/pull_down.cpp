@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/key_codes.h"
+
 namespace varpu {
 
 using platform::HorizontalJustify;
@@ -74,9 +76,9 @@ bool HandleMenuKey(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, 
   shell.session.lastKey = key;
   // Tested without regard to a preceding 0: "P" and "H" act as Down and Up.
   switch (key) {
-    case kScanDown:
-    case kScanUp: {
-      const int next = key == kScanDown ? s % menu.count + 1 : (s == 1 ? menu.count : s - 1);
+    case scan::kDown:
+    case scan::kUp: {
+      const int next = key == scan::kDown ? s % menu.count + 1 : (s == 1 ? menu.count : s - 1);
       MoveHighlight(shell, menu, g, s, next);
       s = next;
       return true;

@@ -2,8 +2,11 @@
 
 #include "machine/int_text.h"
 #include "shell/menu_bar.h"
+#include "shell/shell_texts.h"
 
 namespace varpu {
+
+using namespace shell_texts;
 
 using platform::HorizontalJustify;
 using platform::VerticalJustify;
@@ -12,9 +15,9 @@ void DrawStatusLine(Shell& shell) {
   const auto& settings = shell.settings();
   auto& menu = shell.menus.settings;
   const std::string speed = IntToText(settings.speed);
-  menu.Item(1) = settings.lineByLine ? " ON Riveitt\x84in    " : " EI Riveitt\x84in    ";
-  menu.Item(2) = settings.commentary ? " ON Kommentointi  " : " EI Kommentointi  ";
-  menu.Item(3) = "Suoritusnopeus " + speed;
+  menu.Item(1) = settings.lineByLine ? kLineByLineOn : kLineByLineOff;
+  menu.Item(2) = settings.commentary ? kCommentaryOn : kCommentaryOff;
+  menu.Item(3) = kSpeedItem + speed;
 
   auto& screen = shell.platform.screen();
   screen.SetColor(settings.menuColor);
@@ -24,9 +27,9 @@ void DrawStatusLine(Shell& shell) {
   screen.SetTextStyle(platform::Font::Default, 1);
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   constexpr int kTextY = platform::kMaxY - 10;
-  screen.OutTextXY(330, kTextY, "Nopeus " + speed);
-  if (settings.lineByLine) screen.OutTextXY(402, kTextY, "Riveitt\x84in");
-  if (settings.commentary) screen.OutTextXY(492, kTextY, "Kommentit");
+  screen.OutTextXY(330, kTextY, kSpeed + speed);
+  if (settings.lineByLine) screen.OutTextXY(402, kTextY, kLineByLine);
+  if (settings.commentary) screen.OutTextXY(492, kTextY, kCommentary);
 }
 
 void RedrawMenuBarAndStatus(Shell& shell) {

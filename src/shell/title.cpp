@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/cp437_literal.h"
 #include "shell/message_box.h"
 
 namespace varpu {
@@ -21,16 +22,16 @@ void ResetTextState(platform::Platform& platform) {
 
 // Eight lines of verse, then the two credit lines.
 constexpr std::array<std::string_view, 10> kReminderLines = {
-    "Hiljoo hyv\x84 tulloo, ei kiirus auta,",
+    "Hiljoo hyvä tulloo, ei kiirus auta,"_cp437,
     "kone se jaksaa, vaan ihmine uupuu...",
-    "Keit\x84pp\x84 kahvit ja nouse tuolilta -",
-    "kattele ikkunasta, mit\x84 pihalla tapahtuukaa,",
-    "anna silmies lev\x84t\x84 hetki toisenki.",
-    "Ohjelma oottaa, ei se karkoo mihink\x84\x84n,",
-    "huomenna on taas uus p\x84"
-    "ev\x84ki eiss\x84,",
-    "ja virheetki l\x94ytyy lev\x84nneell\x84 p\x84\x84l.",
-    "VARPU-kehitysryhm\x84",
+    "Keitäppä kahvit ja nouse tuolilta -"_cp437,
+    "kattele ikkunasta, mitä pihalla tapahtuukaa,"_cp437,
+    "anna silmies levätä hetki toisenki."_cp437,
+    "Ohjelma oottaa, ei se karkoo mihinkään,"_cp437,
+    "huomenna on taas uus pä"_cp437
+    "eväki eissä,"_cp437,
+    "ja virheetki löytyy levänneellä pääl."_cp437,
+    "VARPU-kehitysryhmä"_cp437,
     "    varpu@example.org",
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/varpu_process.h"
+#include "common/cp437_literal.h"
 
 namespace varpu::app_testing {
 namespace {
@@ -21,7 +22,7 @@ TEST(HeadlessTest, ScriptRunsToItsEndAndShotsGoToTheShotsDirectory) {
   EXPECT_EQ(r.out, "");
   const std::string png = ReadAll(dir / "kuvat/alku.png");
   ASSERT_GE(png.size(), 8u);
-  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_EQ(png.substr(0, 8), "ëPNG\r\n\x1a\n"_cp437);
 }
 
 TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {

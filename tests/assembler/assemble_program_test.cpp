@@ -4,16 +4,18 @@
 #include <vector>
 
 #include "assembler_fixture.h"
+#include "common/cp437_literal.h"
+#include "common/key_codes.h"
 
 namespace varpu::testing {
 namespace {
 
-const std::string kNotCompleted = "msg error K\x8E\x8ENN\x99ST\x8E EI SUORITETTU LOPPUUN ASTI.";
+const std::string kNotCompleted = "msg error KÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI."_cp437;
 const std::string kStorageOverflow =
-    "msg error Ohjelmalle varattu muisti ei riit\x84 tilanvaraukseen";
+    "msg error Ohjelmalle varattu muisti ei riitä tilanvaraukseen"_cp437;
 const std::string kPhase1 =
-    NoteBox("K\x8E\x8ENN\x99S VAIHE 1: SYNTAKSITARKISTUS ja SYMBOLITAULUN MUODOSTUS.");
-const std::string kPhase2 = NoteBox("K\x8E\x8ENN\x99S VAIHE 2: OBJEKTIKOODIN LUONTI.");
+    NoteBox("KÄÄNNÖS VAIHE 1: SYNTAKSITARKISTUS ja SYMBOLITAULUN MUODOSTUS."_cp437);
+const std::string kPhase2 = NoteBox("KÄÄNNÖS VAIHE 2: OBJEKTIKOODIN LUONTI."_cp437);
 
 std::vector<std::string> Repeat(const std::string& line, int count) {
   return std::vector<std::string>(static_cast<std::size_t>(count), line);
@@ -81,7 +83,7 @@ TEST_F(AssembleProgramTest, PlacesAreasAndTheStackWithCommentary) {
   };
   const auto x = at(NoteBox("Tilanvaraus X:lle mp 3"));
   const auto y = at(NoteBox("Tilanvaraus Y:lle mp 8"));
-  const auto stack = at(NoteBox("Pino alkaa mp:st\x84 9"));
+  const auto stack = at(NoteBox("Pino alkaa mp:stä 9"_cp437));
   const auto phase2 = at(kPhase2);
   EXPECT_EQ(notes.front(), kPhase1);
   EXPECT_LT(x, y);
@@ -124,7 +126,7 @@ TEST_F(AssembleProgramTest, AreasPastTheMemoryStayUndefined) {
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(Errors(), (std::vector<std::string>{
                           kStorageOverflow,
-                          ErrorBox(504, "M\x84\x84rittelem\x84t\x94n tunnus: Y"),
+                          ErrorBox(504, "Määrittelemätön tunnus: Y"_cp437),
                       }));
 }
 
@@ -133,8 +135,7 @@ TEST_F(AssembleProgramTest, DsSizesUseTheLowEightBits) {
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(Symbol("A")->value, 2);
   EXPECT_EQ(session.machine.initialSP, 2 + 44 - 1);
-  EXPECT_EQ(Errors(),
-            std::vector<std::string>{ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: B")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(1, "Määrittelemätön tunnus: B"_cp437)});
 }
 
 TEST_F(AssembleProgramTest, EquOperandsAreResolvedBetweenThePasses) {
@@ -157,7 +158,7 @@ TEST_F(AssembleProgramTest, AnUndefinedNameFailsInPassTwoWithTheAddressAsLineNum
   EXPECT_FALSE(Assemble());
   // Line 3 of the file is address 1.
   EXPECT_EQ(Errors(),
-            std::vector<std::string>{ErrorBox(1, "M\x84\x84rittelem\x84t\x94n tunnus: NOWHERE")});
+            std::vector<std::string>{ErrorBox(1, "Määrittelemätön tunnus: NOWHERE"_cp437)});
   EXPECT_FALSE(session.source.translated);
   // The text is rearranged now: the next translation needs the file loaded afresh.
   EXPECT_TRUE(session.reloadNeeded);
@@ -167,8 +168,8 @@ TEST_F(AssembleProgramTest, APassOneErrorStopsBeforePassTwo) {
   Load({"LOAD R1, =1", "", "LOAD R1", "JUNK FOO", "SVC SP, =HALT"});
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(Errors(), (std::vector<std::string>{
-                          ErrorBox(2, "Pit\x84isi tulla pilkku: "),
-                          ErrorBox(3, "Pit\x84isi tulla operaatiokoodi: FOO"),
+                          ErrorBox(2, "Pitäisi tulla pilkku: "_cp437),
+                          ErrorBox(3, "Pitäisi tulla operaatiokoodi: FOO"_cp437),
                           kNotCompleted,
                       }));
   EXPECT_TRUE(session.reloadNeeded);
@@ -207,8 +208,8 @@ TEST_F(AssembleProgramTest, EscClosingAnErrorBoxEndsThePass) {
   Load({"LOAD", "LOAD", "LOAD"});
   screen.answers = {kEsc};
   EXPECT_FALSE(Assemble());
-  EXPECT_EQ(Errors(),
-            (std::vector<std::string>{ErrorBox(0, "Pit\x84isi tulla operandeja."), kNotCompleted}));
+  EXPECT_EQ(Errors(), (std::vector<std::string>{ErrorBox(0, "Pitäisi tulla operandeja."_cp437),
+                                                kNotCompleted}));
 }
 
 TEST_F(AssembleProgramTest, InCommentaryModeTheWaitAfterEachLineDecides) {
@@ -242,17 +243,17 @@ TEST_F(AssembleProgramTest, ShowsTheTranslationInOrder) {
       "home",
       "line 0 lo",
       "line 0 inv",
-      NoteBox("Tunnuksen L m\x84\x84rittely: 0"),
+      NoteBox("Tunnuksen L määrittely: 0"_cp437),
       "symbols L=0",
-      NoteBox("Tunnuksen L (0) k\x84ytt\x94."),
+      NoteBox("Tunnuksen L (0) käyttö."_cp437),
       "wait",
       "line 0 lo",
       "line 1 inv",
-      NoteBox("Tunnuksen L (0) k\x84ytt\x94."),
+      NoteBox("Tunnuksen L (0) käyttö."_cp437),
       "wait",
       "line 1 lo",
       "limit 511",
-      NoteBox("Pino alkaa mp:st\x84 2"),
+      NoteBox("Pino alkaa mp:stä 2"_cp437),
       "home",
       kPhase2,
       "line 0 lo",
@@ -315,7 +316,7 @@ TEST_F(AssembleProgramTest, AnonymousAreaWithTheTableFullIsDropped) {
   EXPECT_FALSE(Assemble());
   EXPECT_EQ(Errors(),
             (std::vector<std::string>{
-                ErrorBox(50, "LIIKAA SYMBOLEJA --> SYMBOLITAULU T\x8ETYNN\x8E."), kNotCompleted}));
+                ErrorBox(50, "LIIKAA SYMBOLEJA --> SYMBOLITAULU TÄYNNÄ."_cp437), kNotCompleted}));
   EXPECT_EQ(symbols.nextFree, 51);
 }
 

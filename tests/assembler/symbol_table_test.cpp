@@ -5,11 +5,12 @@
 
 #include "assembler/symbol_operations.h"
 #include "assembler_fixture.h"
+#include "common/cp437_literal.h"
 
 namespace varpu::testing {
 namespace {
 
-const std::string kFull = "LIIKAA SYMBOLEJA --> SYMBOLITAULU T\x8ETYNN\x8E.";
+const std::string kFull = "LIIKAA SYMBOLEJA --> SYMBOLITAULU TÄYNNÄ."_cp437;
 
 class SymbolTableTest : public AssemblerTest {
  protected:
@@ -62,7 +63,7 @@ TEST_F(SymbolTableTest, NamesAreSignificantToEightCharacters) {
   LineContext second = Context(1, 2);
   DefineSymbol(second, "ABCDEFGHXY", 5);
   EXPECT_EQ(Errors(),
-            std::vector<std::string>{ErrorBox(2, "Tunnus on jo m\x84\x84ritelty: ABCDEFGH")});
+            std::vector<std::string>{ErrorBox(2, "Tunnus on jo määritelty: ABCDEFGH"_cp437)});
   ASSERT_NE(Symbol("ABCDEFGH"), nullptr);
   EXPECT_EQ(Symbol("ABCDEFGH")->value, 4);  // the first value remains
 
@@ -83,7 +84,7 @@ TEST_F(SymbolTableTest, PredefinedNamesEnterOnFirstUseUnlessTheProgramTookThemFi
 
   LineContext redefine = Context(1, 3);
   DefineSymbol(redefine, "KBD", 9);
-  EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(3, "Tunnus on jo m\x84\x84ritelty: KBD")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(3, "Tunnus on jo määritelty: KBD"_cp437)});
 
   LineContext label = Context(1, 4);
   DefineSymbol(label, "HALT", 42);
@@ -106,8 +107,7 @@ TEST_F(SymbolTableTest, UndefinedNamesGiveZeroAndFailOnlyInPassTwo) {
 
   LineContext second = Context(2, 9);
   EXPECT_EQ(UseSymbol(second, "LATER"), 0);
-  EXPECT_EQ(Errors(),
-            std::vector<std::string>{ErrorBox(9, "M\x84\x84rittelem\x84t\x94n tunnus: LATER")});
+  EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(9, "Määrittelemätön tunnus: LATER"_cp437)});
 }
 
 TEST_F(SymbolTableTest, CommentaryExplainsEachUseAndDefinition) {
@@ -122,15 +122,14 @@ TEST_F(SymbolTableTest, CommentaryExplainsEachUseAndDefinition) {
   UseSymbol(ctx, "Y");  // a new name in a directive is entered silently
   EnterDirectiveLabel(ctx, "Z");
   EnterDirectiveLabel(ctx, "X");
-  EXPECT_EQ(screen.Only("msg"),
-            (std::vector<std::string>{
-                NoteBox("Tunnuksen X (m\x84\x84rittelem\x84tt\x84) k\x84ytt\x94."),
-                NoteBox("Tunnuksen X m\x84\x84rittely: 7"),
-                NoteBox("Tunnuksen X (7) k\x84ytt\x94."),
-                NoteBox("Ennaltam\x84\x84ritellyn tunnuksen CRT (0) k\x84ytt\x94."),
-                NoteBox("Tunnuksen X esittely, arvo m\x84\x84rittelem\x84tt\x84."),
-                NoteBox("Tunnuksen X (7) k\x84ytt\x94."),
-            }));
+  EXPECT_EQ(screen.Only("msg"), (std::vector<std::string>{
+                                    NoteBox("Tunnuksen X (määrittelemättä) käyttö."_cp437),
+                                    NoteBox("Tunnuksen X määrittely: 7"_cp437),
+                                    NoteBox("Tunnuksen X (7) käyttö."_cp437),
+                                    NoteBox("Ennaltamääritellyn tunnuksen CRT (0) käyttö."_cp437),
+                                    NoteBox("Tunnuksen X esittely, arvo määrittelemättä."_cp437),
+                                    NoteBox("Tunnuksen X (7) käyttö."_cp437),
+                                }));
   EXPECT_EQ(Symbol("X")->size, 44);  // the low 8 bits of 300
   EXPECT_NE(Symbol("Z"), nullptr);
 }

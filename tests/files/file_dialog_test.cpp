@@ -1,14 +1,14 @@
 // The file selection dialog driven by keys and the mouse.
 
-#include "files/file_dialog.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
 
+#include "common/key_codes.h"
 #include "files/fake_backend.h"
+#include "files/file_dialog.h"
 #include "files/screen_probe.h"
 #include "machine/word.h"
 #include "support/temp_dir.h"
@@ -68,13 +68,13 @@ TEST_F(FileDialogTest, KeysMoveTheHighlightWithinTheGrid) {
     std::string chosen;
   };
   const Case cases[] = {
-      {"sorted, name without extension as it is", kThree, {kScanRight, kScanRight}, "C"},
-      {"Right stops at the last name", kThree, {kScanRight, kScanRight, kScanRight}, "C"},
-      {"Down from 0 to 4", kFive, {kScanDown}, "E"},
-      {"Down from 1 does nothing", kFive, {kScanRight, kScanDown}, "B"},
-      {"Right from 4 does nothing", kFive, {kScanDown, kScanRight}, "E"},
-      {"Up from 4 to 0", kFive, {kScanDown, kScanUp}, "A"},
-      {"Left stops at 0", kFive, {kScanLeft, kScanRight, kScanLeft, kScanLeft}, "A"},
+      {"sorted, name without extension as it is", kThree, {scan::kRight, scan::kRight}, "C"},
+      {"Right stops at the last name", kThree, {scan::kRight, scan::kRight, scan::kRight}, "C"},
+      {"Down from 0 to 4", kFive, {scan::kDown}, "E"},
+      {"Down from 1 does nothing", kFive, {scan::kRight, scan::kDown}, "B"},
+      {"Right from 4 does nothing", kFive, {scan::kDown, scan::kRight}, "E"},
+      {"Up from 4 to 0", kFive, {scan::kDown, scan::kUp}, "A"},
+      {"Left stops at 0", kFive, {scan::kLeft, scan::kRight, scan::kLeft, scan::kLeft}, "A"},
   };
   for (const auto& c : cases) {
     const std::string chosen = Choose(c.files, [&](FakeBackend& b) {
@@ -131,7 +131,7 @@ TEST_F(FileDialogTest, MouseChoosesOnRelease) {
       {"both buttons do nothing",
        [](FakeBackend& b) {
          b.Click(kX + 10, kY + 5, 3);
-         b.Scan(kScanRight);
+         b.Scan(scan::kRight);
          b.Key(kEnter);
        },
        "B"},

@@ -1,10 +1,10 @@
 // The help pager: which lines each row shows after the movement keys.
 
-#include "files/help_pager.h"
-
 #include <gtest/gtest.h>
 
+#include "common/key_codes.h"
 #include "files/fake_backend.h"
+#include "files/help_pager.h"
 #include "files/screen_probe.h"
 #include "machine/word.h"
 #include "support/temp_dir.h"
@@ -54,15 +54,15 @@ TEST(HelpPager, MovementKeysScrollByLineAndPage) {
   };
   const Case cases[] = {
       {"first page", 30, {}, Range(1, 23)},
-      {"Down", 30, {kScanDown}, Range(2, 24)},
-      {"PgDn to a short last page", 30, {kScanPgDn}, Range(24, 30)},
-      {"PgDn twice stays", 30, {kScanPgDn, kScanPgDn, kScanDown}, Range(24, 30)},
-      {"PgDn then PgUp", 30, {kScanPgDn, kScanPgUp}, Range(1, 23)},
-      {"Up on the short page adds a line", 30, {kScanPgDn, kScanUp}, Range(23, 30)},
-      {"that page still ends the file", 30, {kScanPgDn, kScanUp, kScanDown}, Range(23, 30)},
-      {"Down then Up", 30, {kScanDown, kScanDown, kScanUp}, Range(2, 24)},
-      {"short file does not move", 10, {kScanPgDn, kScanDown, kScanUp}, Range(1, 10)},
-      {"empty file", 0, {kScanPgDn, kScanDown, kScanUp, kScanPgUp}, Range(1, 0)},
+      {"Down", 30, {scan::kDown}, Range(2, 24)},
+      {"PgDn to a short last page", 30, {scan::kPgDn}, Range(24, 30)},
+      {"PgDn twice stays", 30, {scan::kPgDn, scan::kPgDn, scan::kDown}, Range(24, 30)},
+      {"PgDn then PgUp", 30, {scan::kPgDn, scan::kPgUp}, Range(1, 23)},
+      {"Up on the short page adds a line", 30, {scan::kPgDn, scan::kUp}, Range(23, 30)},
+      {"that page still ends the file", 30, {scan::kPgDn, scan::kUp, scan::kDown}, Range(23, 30)},
+      {"Down then Up", 30, {scan::kDown, scan::kDown, scan::kUp}, Range(2, 24)},
+      {"short file does not move", 10, {scan::kPgDn, scan::kDown, scan::kUp}, Range(1, 10)},
+      {"empty file", 0, {scan::kPgDn, scan::kDown, scan::kUp, scan::kPgUp}, Range(1, 0)},
   };
   for (const auto& c : cases) {
     TempDir dir;

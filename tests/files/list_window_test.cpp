@@ -1,10 +1,10 @@
 // The listing windows: scrolling limits, layout of the split, what rows show.
 
-#include "files/list_window.h"
-
 #include <gtest/gtest.h>
 
+#include "common/key_codes.h"
 #include "files/fake_backend.h"
+#include "files/list_window.h"
 #include "files/screen_probe.h"
 
 namespace varpu {
@@ -50,20 +50,20 @@ TEST_F(ListingTest, ScrollingKeysStopAtTheirLimits) {
     int wantFirst, wantLast;
   };
   const Case cases[] = {
-      {"PgDn near the end stops at limit", 511, true, 511, 480, 502, kScanPgDn, 489, 511},
-      {"PgDn at limit does nothing", 511, true, 511, 489, 511, kScanPgDn, 489, 511},
-      {"PgDn to a short limit", 30, true, 30, 0, 22, kScanPgDn, 8, 30},
-      {"PgDn before translation, 5 lines", 4, false, 4, 0, 4, kScanPgDn, 0, 4},
-      {"Down before translation, 5 lines", 4, false, 4, 0, 4, kScanDown, 0, 4},
-      {"PgUp from 5 goes to 0", 511, true, 511, 5, 27, kScanPgUp, 0, 22},
-      {"PgUp at 0 does nothing", 511, true, 511, 0, 22, kScanPgUp, 0, 22},
-      {"Down scrolls one line", 511, true, 511, 0, 22, kScanDown, 1, 23},
-      {"Up scrolls one line", 511, true, 511, 5, 27, kScanUp, 4, 26},
-      {"Up in a window that is not full", 511, true, 511, 3, 10, kScanUp, 2, 10},
-      {"Up at 0 does nothing", 511, true, 511, 0, 22, kScanUp, 0, 22},
-      {"Home after translation fills the window", 511, true, 511, 40, 62, kScanHome, 0, 22},
-      {"Home before translation stops at the text", 4, false, 4, 2, 4, kScanHome, 0, 4},
-      {"Home on an empty text", -1, false, -1, 0, 0, kScanHome, 0, -1},
+      {"PgDn near the end stops at limit", 511, true, 511, 480, 502, scan::kPgDn, 489, 511},
+      {"PgDn at limit does nothing", 511, true, 511, 489, 511, scan::kPgDn, 489, 511},
+      {"PgDn to a short limit", 30, true, 30, 0, 22, scan::kPgDn, 8, 30},
+      {"PgDn before translation, 5 lines", 4, false, 4, 0, 4, scan::kPgDn, 0, 4},
+      {"Down before translation, 5 lines", 4, false, 4, 0, 4, scan::kDown, 0, 4},
+      {"PgUp from 5 goes to 0", 511, true, 511, 5, 27, scan::kPgUp, 0, 22},
+      {"PgUp at 0 does nothing", 511, true, 511, 0, 22, scan::kPgUp, 0, 22},
+      {"Down scrolls one line", 511, true, 511, 0, 22, scan::kDown, 1, 23},
+      {"Up scrolls one line", 511, true, 511, 5, 27, scan::kUp, 4, 26},
+      {"Up in a window that is not full", 511, true, 511, 3, 10, scan::kUp, 2, 10},
+      {"Up at 0 does nothing", 511, true, 511, 0, 22, scan::kUp, 0, 22},
+      {"Home after translation fills the window", 511, true, 511, 40, 62, scan::kHome, 0, 22},
+      {"Home before translation stops at the text", 4, false, 4, 2, 4, scan::kHome, 0, 4},
+      {"Home on an empty text", -1, false, -1, 0, 0, scan::kHome, 0, -1},
       {"G is Home", 511, true, 511, 40, 62, 'G', 0, 22},
       {"Q is PgDn", 511, true, 511, 0, 22, 'Q', 23, 45},
       {"other keys do nothing", 511, true, 511, 40, 62, 'A', 40, 62},

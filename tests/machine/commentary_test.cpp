@@ -1,3 +1,4 @@
+#include "common/cp437_literal.h"
 #include "machine/comment_message.h"
 #include "machine/machine_fixture.h"
 
@@ -16,7 +17,7 @@ TEST_F(MachineTest, CommentaryPopupReplacesTheFirstPauseAndKeepsItsKey) {
   EXPECT_EQ(
       screen.calls,
       (Calls{"box 1 hi",
-             "comment LOAD R1, =5 --> 2:1:0:0:5 | Indeksointi R0. V\x84lit\x94n operandi: arvo 5.",
+             "comment LOAD R1, =5 --> 2:1:0:0:5 | Indeksointi R0. Välitön operandi: arvo 5."_cp437,
              "box 1 lo"}));
   EXPECT_EQ(session.lastKey, kEsc);
 }
@@ -38,7 +39,7 @@ TEST_F(MachineTest, InstructionsWithoutOperandExplainTheAddressPart) {
     Fresh();
     R[6] = 100;
     Step(Op(op, 6, 0, 0, 3));
-    EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkitykset\x94n.")
+    EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkityksetön."_cp437)
         << OpcodeByNumber(static_cast<int>(op))->mnemonic;
   }
 }

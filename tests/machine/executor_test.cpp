@@ -1,5 +1,6 @@
 #include <climits>
 
+#include "common/cp437_literal.h"
 #include "machine/machine_fixture.h"
 
 namespace varpu::testing {
@@ -100,19 +101,19 @@ TEST_F(MachineTest, LoadAndCompareAndDevicesLeaveOrSetFlagsByTheirOwnRule) {
 struct AddressingCase {
   int mode, ir, addr;
   MachineWord expected;
-  const char* comment;
+  std::string_view comment;
 };
 
 TEST_F(MachineTest, LoadOperandByEveryAddressingMode) {
   const AddressingCase cases[] = {
-      {0, 0, 5, 5, "Indeksointi R0. V\x84lit\x94n operandi: arvo 5."},
-      {0, 0, -1, -1, "Indeksointi R0. V\x84lit\x94n operandi: arvo -1."},
-      {0, 0, 0, 0, "Indeksointi R0. V\x84lit\x94n operandi: arvo 0."},  // R0 never indexes
+      {0, 0, 5, 5, "Indeksointi R0. Välitön operandi: arvo 5."_cp437},
+      {0, 0, -1, -1, "Indeksointi R0. Välitön operandi: arvo -1."_cp437},
+      {0, 0, 0, 0, "Indeksointi R0. Välitön operandi: arvo 0."_cp437},  // R0 never indexes
       {0, 2, 0, 3, "Indeksointi R2. Suora rekisteriosoitus: arvo 3."},
-      {0, 2, 10, 13, "Indeksointi R2. V\x84lit\x94n operandi: arvo 13."},
+      {0, 2, 10, 13, "Indeksointi R2. Välitön operandi: arvo 13."_cp437},
       {1, 2, 100, 7, "Indeksointi R2. Suora muistiosoitus: osoite 103,arvo 7."},
-      {1, 5, 0, 7, "Indeksointi R5. Ep\x84suora rekisteriosoitus: osoite 103,arvo 7."},
-      {2, 0, 20, -4, "Indeksointi R0. Ep\x84suora muistiosoitus: osoite 20,osoite 30,arvo -4."},
+      {1, 5, 0, 7, "Indeksointi R5. Epäsuora rekisteriosoitus: osoite 103,arvo 7."_cp437},
+      {2, 0, 20, -4, "Indeksointi R0. Epäsuora muistiosoitus: osoite 20,osoite 30,arvo -4."_cp437},
       {3, 2, 10, 13, "Indeksointi R2. "},
   };
   for (const auto& c : cases) {
@@ -161,7 +162,7 @@ TEST_F(MachineTest, StoreWritesOneFetchLevelLower) {
   m.memory[101] = 200;
   Step(Op(STORE, 1, 1, 0, 101));
   EXPECT_EQ(m.memory[200], -77);
-  EXPECT_EQ(m.commentText, "Indeksointi R0. Ep\x84suora muistiosoitus: osoite 101,osoite 200.");
+  EXPECT_EQ(m.commentText, "Indeksointi R0. Epäsuora muistiosoitus: osoite 101,osoite 200."_cp437);
   EXPECT_FALSE(m.runStopped());
 }
 
@@ -222,7 +223,7 @@ TEST_F(MachineTest, ZeroWordsRunAsNopUpToTheFetchAt512) {
   ExecuteInstruction(session, screen.Ports());
   ExecuteInstruction(session, screen.Ports());
   EXPECT_FALSE(m.runStopped());
-  EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkitykset\x94n.");
+  EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkityksetön."_cp437);
   ExecuteInstruction(session, screen.Ports());
   EXPECT_TRUE(m.runStopped());
   EXPECT_EQ(m.pc, 512);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cp437_literal.h"
 #include "machine/instruction.h"
 #include "machine/instruction_text.h"
 #include "machine/int_text.h"
@@ -98,7 +99,7 @@ inline MachineWord Op(Opcode op, int fr = 0, int mode = 0, int ir = 0, int addr 
 
 // The red exception box as the user sees it.
 inline std::string ExceptionBox(const std::string& text) {
-  return "msg error  POIKKEUS: " + text + "! Suoritus p\x84\x84ttyy.";
+  return "msg error  POIKKEUS: " + text + "! Suoritus päättyy."_cp437;
 }
 
 }  // namespace varpu::testing

@@ -1,3 +1,4 @@
+#include "common/cp437_literal.h"
 #include "machine/machine_fixture.h"
 
 namespace varpu::testing {
@@ -33,7 +34,7 @@ TEST_F(RunTest, RefusesAnUntranslatedProgram) {
   m.memory[0] = kHalt;
   screen.answers.push_back('x');
   Run();
-  EXPECT_EQ(screen.calls, Calls{"msg error K\x84\x84nn\x84 ensin."});
+  EXPECT_EQ(screen.calls, Calls{"msg error Käännä ensin."_cp437});
   EXPECT_EQ(session.lastKey, 'x');
   EXPECT_EQ(screen.steps, 0);
 }

@@ -1,3 +1,4 @@
+#include "common/cp437_literal.h"
 #include "machine/machine_fixture.h"
 
 namespace varpu::testing {
@@ -47,7 +48,7 @@ TEST_F(ServiceTest, UnknownServiceAfterTheCallSequence) {
   EXPECT_EQ(R[7], 102);
   EXPECT_EQ(m.memory[101], 11);
   EXPECT_EQ(m.memory[102], 50);
-  EXPECT_EQ(Exceptions(), Calls{ExceptionBox("Tuntematon palvelupyynt\x94")});
+  EXPECT_EQ(Exceptions(), Calls{ExceptionBox("Tuntematon palvelupyyntö"_cp437)});
 }
 
 TEST_F(ServiceTest, ServiceIsNotPerformedAfterStackOverflow) {

@@ -1,3 +1,4 @@
+#include "common/cp437_literal.h"
 #include "machine/machine_fixture.h"
 
 namespace varpu::testing {
@@ -86,7 +87,7 @@ TEST_F(MachineTest, PushrThenPoprRestoresEveryRegisterAndSp) {
   EXPECT_EQ(R[7], 77);
   EXPECT_EQ(screen.Only("cell").front(), "cell 207 released");
   EXPECT_EQ(screen.Only("cell").back(), "cell 201 released");
-  EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkitykset\x94n.");
+  EXPECT_EQ(m.commentText, "Indeksointi R0. Osoiteosa merkityksetön."_cp437);
 }
 
 TEST_F(MachineTest, PoprStopsAtThePointerLeavingMemory) {

@@ -1,12 +1,13 @@
 // The main program from start-up to its end, driven by scripted keys.
 
-#include "shell/main_program.h"
-#include "machine/word.h"
-#include "shell/scripted_backend.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include "common/key_codes.h"
+#include "machine/word.h"
+#include "shell/main_program.h"
+#include "shell/scripted_backend.h"
 
 namespace varpu::test {
 namespace {
@@ -35,9 +36,9 @@ TEST(MainProgram, QuitsOnLopetusOrL) {
     EXPECT_TRUE(backend.UsedUp());
   }
   ScriptedBackend backend;  // the Lopetus item, three steps right of Simulointi
-  backend.Scan(kScanRight);
-  backend.Scan(kScanRight);
-  backend.Scan(kScanRight);
+  backend.Scan(scan::kRight);
+  backend.Scan(scan::kRight);
+  backend.Scan(scan::kRight);
   backend.Key(kEnter);
   EXPECT_EQ(RunProgramOn(backend), 0);
   EXPECT_TRUE(backend.UsedUp());
@@ -49,8 +50,8 @@ TEST(MainProgram, RunBeforeTranslationRefusesAndAnLAnswerQuits) {
   backend.probeY = 270;
   backend.colour = 4;
   backend.Type("S");
-  backend.Scan(kScanDown);
-  backend.Scan(kScanDown);
+  backend.Scan(scan::kDown);
+  backend.Scan(scan::kDown);
   backend.Key(kEnter);  // "Suorita koodi"
   backend.Key('l');     // answers the box, and so ends the program
   EXPECT_EQ(RunProgramOn(backend), 0);
@@ -77,11 +78,11 @@ TEST(MainProgram, SettingsKeysAndMenusRunToTheEnd) {
   backend.Type("A");
   backend.Key(kEsc);
   backend.Type("S");  // "Nollaa muisti"
-  backend.Scan(kScanDown);
-  backend.Scan(kScanDown);
-  backend.Scan(kScanDown);
+  backend.Scan(scan::kDown);
+  backend.Scan(scan::kDown);
+  backend.Scan(scan::kDown);
   backend.Key(kEnter);
-  backend.Scan(kScanPgDn);  // nothing is loaded: the scroll keys do nothing
+  backend.Scan(scan::kPgDn);  // nothing is loaded: the scroll keys do nothing
   backend.Type("L");
   EXPECT_EQ(RunProgramOn(backend), 0);
   EXPECT_TRUE(backend.UsedUp());

@@ -1,6 +1,7 @@
 // The menu bar's hot keys, arrows, clicks and legend buttons.
 
 #include "shell/menu_bar.h"
+#include "common/key_codes.h"
 #include "shell/shell_fixture.h"
 
 namespace varpu::test {
@@ -35,8 +36,8 @@ TEST_F(MenuBarTest, HotKeysGiveTheirCommands) {
       {'x', -1, 1},
       {kEnter, 1, 1},
       // A scan code left over by a box that read only the 0 acts as a character.
-      {kScanLeft, 6, 1},
-      {kScanRight, -1, 1}};
+      {scan::kLeft, 6, 1},
+      {scan::kRight, -1, 1}};
   for (const auto& c : cases) {
     current() = 1;
     backend_.Key(c.key);
@@ -48,10 +49,10 @@ TEST_F(MenuBarTest, HotKeysGiveTheirCommands) {
 
 TEST_F(MenuBarTest, ArrowsWrapAroundTheSixItems) {
   current() = 0;
-  backend_.Scan(kScanLeft);
+  backend_.Scan(scan::kLeft);
   EXPECT_EQ(PollOnce(), -1);
   EXPECT_EQ(current(), 5);
-  backend_.Scan(kScanRight);
+  backend_.Scan(scan::kRight);
   EXPECT_EQ(PollOnce(), -1);
   EXPECT_EQ(current(), 0);
   backend_.Key(kEnter);  // the sixth item is reached only this way or by a click
@@ -60,7 +61,7 @@ TEST_F(MenuBarTest, ArrowsWrapAroundTheSixItems) {
 }
 
 TEST_F(MenuBarTest, ScrollKeysGiveTheirScanCodes) {
-  for (unsigned char code : {kScanHome, kScanUp, kScanPgUp, kScanDown, kScanPgDn}) {
+  for (unsigned char code : {scan::kHome, scan::kUp, scan::kPgUp, scan::kDown, scan::kPgDn}) {
     backend_.Scan(code);
     EXPECT_EQ(PollOnce(), code);
     EXPECT_EQ(shell_->session.lastKey, code);
@@ -82,8 +83,11 @@ TEST_F(MenuBarTest, ClickOnTheBarChoosesTheItemUnderIt) {
 
 TEST_F(MenuBarTest, LegendButtonsActAsScrollKeysWhileHeld) {
   const int y = 14 * shell_->settings().splitRow + 5;
-  const int cases[][2] = {
-      {150, kScanUp}, {165, kScanDown}, {190, kScanPgUp}, {230, kScanPgDn}, {270, kScanHome}};
+  const int cases[][2] = {{150, scan::kUp},
+                          {165, scan::kDown},
+                          {190, scan::kPgUp},
+                          {230, scan::kPgDn},
+                          {270, scan::kHome}};
   for (const auto& c : cases) {
     backend_.Mouse(c[0], y, 1, 1);
     EXPECT_EQ(PollOnce(), c[1]) << "x " << c[0];

@@ -1,6 +1,7 @@
 // Message boxes, the commentary popup and the rest reminder: what they show while
 // open, the answer they give, and the screen they leave behind.
 
+#include "common/cp437_literal.h"
 #include "shell/machine_boxes.h"
 #include "shell/message_box.h"
 #include "shell/shell_fixture.h"
@@ -38,7 +39,7 @@ TEST(MessageBoxProbe, RedBoxWithShadowWhileWaiting) {
   // to (389, 300).
   backend.probes = {{257, 268}, {380, 292}, {254, 280}, {388, 298}, {250, 280}, {320, 302}};
   backend.Key('x');
-  const unsigned char answer = ShowMessageBox(*platform, 4, 15, " K\x84\x84nn\x84 ensin. ");
+  const unsigned char answer = ShowMessageBox(*platform, 4, 15, " Käännä ensin. "_cp437);
   EXPECT_EQ(answer, 'x');
   EXPECT_TRUE(backend.Saw({4, 4, 15, 8, 3, 3}));
   EXPECT_EQ(platform->screen().GetPixel(257, 268), 3);
@@ -63,10 +64,10 @@ TEST_F(PopupTest, EmptyBoxRestoresTheScreenAndARightClickAnswers) {
 }
 
 TEST_F(PopupTest, ArrowKeyAnswersWithItsZeroAndLeavesTheScanCode) {
-  backend_.Scan(kScanUp);
+  backend_.Scan(scan::kUp);
   EXPECT_EQ(ShowMessageBox(*platform_, 4, 15, "Virhe"), 0);
   ASSERT_TRUE(platform_->KeyPressed());
-  EXPECT_EQ(platform_->ReadKey(), kScanUp);
+  EXPECT_EQ(platform_->ReadKey(), scan::kUp);
 }
 
 TEST_F(PopupTest, MessageWiderThanTheScreenDrawsAndRestoresWithinIt) {

@@ -1,6 +1,8 @@
 // Pull-down menus: moving the highlight, choosing, cancelling, and the mouse.
 
 #include "shell/pull_down.h"
+#include "common/cp437_literal.h"
+#include "common/key_codes.h"
 #include "shell/menus.h"
 #include "shell/shell_fixture.h"
 
@@ -13,11 +15,11 @@ class PullDownTest : public ShellTest {
 };
 
 TEST_F(PullDownTest, ArrowsWrapAroundAndEnterChooses) {
-  backend_.Scan(kScanDown);  // from the last item to the first
+  backend_.Scan(scan::kDown);  // from the last item to the first
   backend_.Key(kEnter);
   EXPECT_EQ(RunPullDown(*shell_, speed()), 1);
   EXPECT_EQ(speed().selected, 1);
-  backend_.Scan(kScanUp);  // from the first item to the last
+  backend_.Scan(scan::kUp);  // from the first item to the last
   backend_.Key(kEnter);
   EXPECT_EQ(RunPullDown(*shell_, speed()), 5);
   EXPECT_EQ(shell_->session.lastKey, kEnter);
@@ -29,7 +31,7 @@ TEST_F(PullDownTest, LettersWithTheArrowsCodesMoveTooAndOthersAreIgnored) {
 }
 
 TEST_F(PullDownTest, EscCancelsAndKeepsTheRememberedItem) {
-  backend_.Scan(kScanDown);
+  backend_.Scan(scan::kDown);
   backend_.Key(kEsc);
   EXPECT_EQ(RunPullDown(*shell_, speed()), 0);
   EXPECT_EQ(speed().selected, 5);
@@ -44,7 +46,7 @@ TEST_F(PullDownTest, MenuRestoresTheScreenAndKeepsItsTextsPadded) {
   EXPECT_EQ(Page(), before);
   // Padded to the widest text, " Talleta numeerisena " of 21 characters.
   EXPECT_EQ(shell_->menus.simulation.Item(1), "    Lataa ohjelma    ");
-  EXPECT_EQ(shell_->menus.simulation.title, "  K\x84\x84nn\x94s/Suoritus   ");
+  EXPECT_EQ(shell_->menus.simulation.title, "  Käännös/Suoritus   "_cp437);
 }
 
 TEST_F(PullDownTest, ReleasingTheButtonOnAnItemChoosesIt) {

@@ -1,6 +1,7 @@
 // The status strip and the Asetukset texts that follow the settings.
 
 #include "shell/status_line.h"
+#include "common/cp437_literal.h"
 #include "shell/shell_fixture.h"
 
 namespace varpu::test {
@@ -22,7 +23,7 @@ TEST_F(StatusLineTest, ShowsSpeedAndOnlyTheModesThatAreOn) {
   DrawStatusLine(*shell_);
   EXPECT_TRUE(InkBetween(330, 394, settings.menuColor));   // "Nopeus 9"
   EXPECT_FALSE(InkBetween(402, 630, settings.menuColor));  // no modes
-  EXPECT_EQ(shell_->menus.settings.Item(1), " EI Riveitt\x84in    ");
+  EXPECT_EQ(shell_->menus.settings.Item(1), " EI Riveittäin    "_cp437);
   EXPECT_EQ(shell_->menus.settings.Item(2), " EI Kommentointi  ");
   EXPECT_EQ(shell_->menus.settings.Item(3), "Suoritusnopeus 9");
 
@@ -32,7 +33,7 @@ TEST_F(StatusLineTest, ShowsSpeedAndOnlyTheModesThatAreOn) {
   DrawStatusLine(*shell_);
   EXPECT_TRUE(InkBetween(402, 482, settings.menuColor));  // "Riveittäin"
   EXPECT_TRUE(InkBetween(492, 564, settings.menuColor));  // "Kommentit"
-  EXPECT_EQ(shell_->menus.settings.Item(1), " ON Riveitt\x84in    ");
+  EXPECT_EQ(shell_->menus.settings.Item(1), " ON Riveittäin    "_cp437);
   EXPECT_EQ(shell_->menus.settings.Item(2), " ON Kommentointi  ");
   EXPECT_EQ(shell_->menus.settings.Item(3), "Suoritusnopeus 0");
   EXPECT_EQ(shell_->menus.speed.selected, 5);  // the submenu keeps its own item

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/key_codes.h"
 #include "machine/dialogs.h"
 #include "machine/int_text.h"
 #include "machine/step_view.h"

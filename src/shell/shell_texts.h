@@ -1,0 +1,26 @@
+#pragma once
+// The texts of the shell's boxes and status line in one place. The menus' texts
+// are their own table (menus.cpp), the title's in title.cpp.
+
+#include "common/cp437_literal.h"
+
+namespace varpu::shell_texts {
+
+inline constexpr Cp437Text kTranslateFirst = " Käännä ensin. "_cp437;
+inline constexpr Cp437Text kEditorOf = "EDITORIN "_cp437;  // + editor
+inline constexpr Cp437Text kEditorFailed = " KÄYNNISTYS EI ONNISTU."_cp437;
+inline constexpr Cp437Text kDosError = " DosError "_cp437;  // + error number
+inline constexpr Cp437Text kEnterNumber = "Anna luku:"_cp437;
+inline constexpr Cp437Text kPrinted = "Tulostettiin: "_cp437;  // + value
+
+// The status line and the items of the settings menu that it names.
+inline constexpr Cp437Text kLineByLineOn = " ON Riveittäin    "_cp437;
+inline constexpr Cp437Text kLineByLineOff = " EI Riveittäin    "_cp437;
+inline constexpr Cp437Text kCommentaryOn = " ON Kommentointi  "_cp437;
+inline constexpr Cp437Text kCommentaryOff = " EI Kommentointi  "_cp437;
+inline constexpr Cp437Text kSpeedItem = "Suoritusnopeus "_cp437;  // + digit
+inline constexpr Cp437Text kSpeed = "Nopeus "_cp437;              // + digit
+inline constexpr Cp437Text kLineByLine = "Riveittäin"_cp437;
+inline constexpr Cp437Text kCommentary = "Kommentit"_cp437;
+
+}  // namespace varpu::shell_texts
