@@ -18,13 +18,14 @@ using namespace assembler_texts;
 
 namespace {
 
-// How the operation's opcode steers the translation.
-bool IsStackRegisterOnly(int op) { return op == static_cast<int>(Opcode::POP); }
-bool MayEndAfterRegister(int op) { return op == 27 || op == 53 || op == 54; }  // NOT, PUSHR, POPR
-bool RefusesImmediate(int op) { return op == 1 || op == 32 || op == 49; }      // STORE, JUMP, CALL
-bool IsJumpOrCall(int op) { return op >= 32 && op <= 49; }
-// JUMP and JLES..JNGRE test no register, so theirs may be left out.
-bool MayOmitFirstRegister(int op) { return op == 32 || (op >= 39 && op <= 44); }
+// How the operation's row steers the translation.
+bool IsStackRegisterOnly(int op) { return OpcodeHas(op, kSecondIsStackTarget); }
+bool MayEndAfterRegister(int op) { return OpcodeHas(op, kMayEndAfterRegister); }
+bool RefusesImmediate(int op) { return OpcodeHas(op, kRefusesImmediate); }
+bool IsStore(int op) { return op == static_cast<int>(Opcode::STORE); }
+// The jumps and CALL: the address instructions but STORE.
+bool IsJumpOrCall(int op) { return IsAddressInstruction(op) && !IsStore(op); }
+bool MayOmitFirstRegister(int op) { return OpcodeHas(op, kFirstRegisterOptional); }
 int DefaultMode(int op) { return IsAddressInstruction(op) || IsStackRegisterOnly(op) ? 0 : 1; }
 
 bool IsLoneSign(std::string_view token) { return token == "+" || token == "-"; }
@@ -103,7 +104,7 @@ bool ParseSecondOperand(LineContext& ctx, InstructionFields& f, bool& relative, 
 bool ParseValueAndIndex(LineContext& ctx, InstructionFields& f) {
   ParseValue(ctx, f);
   if (const auto reg = RegisterByName(ctx.token)) {
-    if (f.opcode == 1 && f.mode == 0) {
+    if (IsStore(f.opcode) && f.mode == 0) {
       ReportError(ctx, kSecondMayNotBeRegister + ctx.token);
       return false;
     }
@@ -125,7 +126,7 @@ bool ParseValueAndIndex(LineContext& ctx, InstructionFields& f) {
 bool ParseOperands(LineContext& ctx, InstructionFields& f) {
   NextToken(ctx);
   if (ctx.token.empty()) {
-    if (f.opcode == 0) return true;  // NOP alone
+    if (f.opcode == static_cast<int>(Opcode::NOP)) return true;  // NOP alone
     ReportError(ctx, kExpectedOperands);
     return false;
   }

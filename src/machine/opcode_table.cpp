@@ -6,29 +6,71 @@ namespace varpu {
 
 namespace {
 using enum Opcode;
+constexpr unsigned kJump = kTakesAddress;
+constexpr unsigned kFlagJump = kTakesAddress | kFirstRegisterOptional;  // tests the flags
+constexpr unsigned kArithmetic = kSetsFlags;
 constexpr std::array<OpcodeInfo, 41> kTable = {{
-    {"NOP", NOP, true},     {"STORE", STORE, true}, {"LOAD", LOAD, true},   {"IN", IN, true},
-    {"OUT", OUT, true},     {"ADD", ADD, true},     {"SUB", SUB, true},     {"MUL", MUL, true},
-    {"DIV", DIV, true},     {"MOD", MOD, true},     {"AND", AND, true},     {"OR", OR, true},
-    {"XOR", XOR, true},     {"SHL", SHL, true},     {"SHR", SHR, true},     {"NOT", NOT, true},
-    {"ROL", ROL, false},    {"ROR", ROR, false},    {"ASL", ASL, false},    {"COMP", COMP, true},
-    {"JUMP", JUMP, true},   {"JNEG", JNEG, true},   {"JZER", JZER, true},   {"JPOS", JPOS, true},
-    {"JNNEG", JNNEG, true}, {"JNZER", JNZER, true}, {"JNPOS", JNPOS, true}, {"JLES", JLES, true},
-    {"JEQU", JEQU, true},   {"JGRE", JGRE, true},   {"JNLES", JNLES, true}, {"JNEQU", JNEQU, true},
-    {"JNGRE", JNGRE, true}, {"CALL", CALL, true},   {"EXIT", EXIT, true},   {"PUSH", PUSH, true},
-    {"POP", POP, true},     {"PUSHR", PUSHR, true}, {"POPR", POPR, true},   {"SVC", SVC, true},
-    {"IRET", IRET, false},
+    {"NOP", NOP, true, kNoOperand},
+    {"STORE", STORE, true, kTakesAddress | kRefusesImmediate},
+    {"LOAD", LOAD, true},
+    {"IN", IN, true},
+    {"OUT", OUT, true},
+    {"ADD", ADD, true, kArithmetic},
+    {"SUB", SUB, true, kArithmetic},
+    {"MUL", MUL, true, kArithmetic},
+    {"DIV", DIV, true, kArithmetic},
+    {"MOD", MOD, true, kArithmetic},
+    {"AND", AND, true, kArithmetic},
+    {"OR", OR, true, kArithmetic},
+    {"XOR", XOR, true, kArithmetic},
+    {"SHL", SHL, true, kArithmetic},
+    {"SHR", SHR, true, kArithmetic},
+    {"NOT", NOT, true, kArithmetic | kNoOperand | kMayEndAfterRegister},
+    {"ROL", ROL, false},
+    {"ROR", ROR, false},
+    {"ASL", ASL, false},
+    {"COMP", COMP, true},
+    {"JUMP", JUMP, true, kFlagJump | kRefusesImmediate},
+    {"JNEG", JNEG, true, kJump},
+    {"JZER", JZER, true, kJump},
+    {"JPOS", JPOS, true, kJump},
+    {"JNNEG", JNNEG, true, kJump},
+    {"JNZER", JNZER, true, kJump},
+    {"JNPOS", JNPOS, true, kJump},
+    {"JLES", JLES, true, kFlagJump},
+    {"JEQU", JEQU, true, kFlagJump},
+    {"JGRE", JGRE, true, kFlagJump},
+    {"JNLES", JNLES, true, kFlagJump},
+    {"JNEQU", JNEQU, true, kFlagJump},
+    {"JNGRE", JNGRE, true, kFlagJump},
+    {"CALL", CALL, true, kTakesAddress | kRefusesImmediate},
+    {"EXIT", EXIT, true},
+    {"PUSH", PUSH, true},
+    {"POP", POP, true, kSecondIsStackTarget},
+    {"PUSHR", PUSHR, true, kNoOperand | kMayEndAfterRegister},
+    {"POPR", POPR, true, kNoOperand | kMayEndAfterRegister},
+    {"SVC", SVC, true},
+    {"IRET", IRET, false, kNoOperand},
 }};
 
-// Opcode number -> row, built once from the table so the two never disagree.
+// Opcode number -> row and traits, built once from the table so they never disagree.
 struct NumberIndex {
   std::array<const OpcodeInfo*, 256> rows{};
+  std::array<unsigned, 256> traits{};
   constexpr NumberIndex() {
-    for (const auto& row : kTable) rows[static_cast<unsigned char>(row.opcode)] = &row;
+    for (const auto& row : kTable) {
+      rows[static_cast<unsigned char>(row.opcode)] = &row;
+      traits[static_cast<unsigned char>(row.opcode)] = row.traits;
+    }
+    // The numbers between JNGRE and CALL are no operations, but an instruction word
+    // holding one is explained as the address instructions around it are.
+    for (int n = static_cast<int>(JNGRE) + 1; n < static_cast<int>(CALL); ++n) traits[n] = kJump;
   }
 };
 constexpr NumberIndex kByNumber{};
 }  // namespace
+
+const std::array<unsigned, 256> kOpcodeTraitsByNumber = kByNumber.traits;
 
 std::span<const OpcodeInfo> OpcodeTable() { return kTable; }
 

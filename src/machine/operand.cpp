@@ -35,7 +35,7 @@ class Commentary {
 
 void DirectSentence(const InstructionFields& f, MachineWord operand, Commentary& text) {
   if (f.addrPart == 0 && f.indexReg > 0) {
-    if (f.opcode == static_cast<int>(Opcode::POP)) {
+    if (OpcodeHas(f.opcode, kSecondIsStackTarget)) {
       text << kDirectRegisterTarget << f.indexReg << ".";
     } else {
       text << kDirectRegisterValue << operand << ".";
@@ -43,7 +43,7 @@ void DirectSentence(const InstructionFields& f, MachineWord operand, Commentary&
   } else if (IsAddressInstruction(f.opcode)) {
     text << kDirectAddress << operand << ".";
   } else if (HasNoOperand(f.opcode)) {
-    text << kNoOperand;
+    text << kMeaninglessAddress;
   } else {
     text << kImmediate << operand << ".";
   }

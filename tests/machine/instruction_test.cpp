@@ -79,13 +79,25 @@ TEST(OpcodeTable, HasTheFortyOneRowsBothWays) {
   EXPECT_EQ(OpcodeByNumber(200), nullptr);
 }
 
-TEST(OpcodeTable, Classes) {
-  EXPECT_TRUE(IsAddressInstruction(1));
-  EXPECT_TRUE(IsAddressInstruction(49));
-  EXPECT_FALSE(IsAddressInstruction(50));
-  EXPECT_FALSE(IsAddressInstruction(2));
-  for (int op : {0, 27, 53, 54, 113}) EXPECT_TRUE(HasNoOperand(op));
-  EXPECT_FALSE(HasNoOperand(52));
+// The table's columns give, over every opcode number, exactly the groups that
+// the instruction set is described by in number ranges.
+TEST(OpcodeTable, TraitColumnsMatchTheGroupsOfEveryNumber) {
+  const auto in = [](int op, std::initializer_list<std::pair<int, int>> ranges) {
+    for (const auto [low, high] : ranges)
+      if (op >= low && op <= high) return true;
+    return false;
+  };
+  for (int op = 0; op <= 255; ++op) {
+    EXPECT_EQ(IsAddressInstruction(op), in(op, {{1, 1}, {32, 49}})) << op;
+    EXPECT_EQ(HasNoOperand(op), in(op, {{0, 0}, {27, 27}, {53, 54}, {113, 113}})) << op;
+    EXPECT_EQ(SetsFlagsFromResult(op), in(op, {{17, 27}})) << op;
+    EXPECT_EQ(OpcodeHas(op, kRefusesImmediate), in(op, {{1, 1}, {32, 32}, {49, 49}})) << op;
+    EXPECT_EQ(OpcodeHas(op, kFirstRegisterOptional), in(op, {{32, 32}, {39, 44}})) << op;
+    EXPECT_EQ(OpcodeHas(op, kMayEndAfterRegister), in(op, {{27, 27}, {53, 54}})) << op;
+    EXPECT_EQ(OpcodeHas(op, kSecondIsStackTarget), op == 52) << op;
+  }
+  EXPECT_FALSE(IsAddressInstruction(-1));
+  EXPECT_FALSE(IsAddressInstruction(256));
 }
 
 TEST(IntToText, Extremes) {
