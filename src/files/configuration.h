@@ -25,7 +25,7 @@ std::string HelpFilePath(const Configuration& config, const std::string& name);
 // Runs the editor by its path, without a shell or PATH search, with fileName as its
 // single argument (none when empty), and waits for it. editorCommand is code page
 // 437 and is given to the system as UTF-8; fileName is passed as its bytes stand.
-// Returns 0, or an error code in the spirit of the original's: 2 not found,
+// Returns 0, or the DOS error number that the message shows: 2 not found,
 // 5 not allowed to run, 8 out of memory, 1 anything else. The editor's own exit
 // status is not looked at.
 int RunEditorProgram(const std::string& editorCommand, const std::string& fileName);

@@ -31,7 +31,7 @@ struct Machine {
   InstructionFields decoded{};  // the instruction being executed
   MachineWord operand = 0;      // its second operand after indexing and fetches
   std::string commentText;      // its commentary, at most 255 characters
-  int initialSP = 0;            // signed 16-bit in the original; set by translation
+  int initialSP = 0;            // a signed 16-bit value; set by translation
   int stackHighWater = 0;
 
   bool runStopped() const { return stop != StopReason::None; }

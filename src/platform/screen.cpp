@@ -109,7 +109,7 @@ void Screen::ClearViewport() {
 std::size_t Screen::ImageSize(int x1, int y1, int x2, int y2) const {
   Order(x1, x2);
   Order(y1, y2);
-  // A small header, as the original's buffers had, then one byte a pixel.
+  // A four-byte header, then one byte a pixel.
   return 4 + static_cast<std::size_t>(x2 - x1 + 1) * static_cast<std::size_t>(y2 - y1 + 1);
 }
 

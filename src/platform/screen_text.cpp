@@ -13,7 +13,7 @@ namespace {
 // Font 1 in pixels per Hershey unit and per size step. The 640 x 350 pixels are
 // taller than wide on the 4:3 picture, so the glyphs are drawn narrower than
 // square pixels would need; this also keeps "KONEKIELISIMULAATTORI" at size 3
-// inside the left half of the screen, as the original Triplex was.
+// inside the left half of the screen, where the title puts it.
 constexpr double kStrokeYPerSize = 0.30;
 constexpr double kStrokeXPerSize = kStrokeYPerSize * 350.0 / 480.0;
 constexpr int kCapTop = -12;    // Hershey units: top of the capitals

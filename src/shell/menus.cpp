@@ -67,7 +67,7 @@ int ColourOfItem(int item) {
 
 void CentreMenuText(std::string& text, int w) {
   const int length = static_cast<int>(text.size());
-  const int before = (w - length) / 2;  // truncates toward zero, as the original's div
+  const int before = (w - length) / 2;  // truncates toward zero
   if (before > 0) text.insert(0, static_cast<std::size_t>(before), ' ');
   if (text.size() > kMenuTextLength) text.resize(kMenuTextLength);
   const int after = w - before - length;

@@ -107,7 +107,7 @@ TEST_F(EditorTest, FailedStartsGiveTheirCodes) {
   for (const auto& c : cases) EXPECT_EQ(RunEditorProgram(c.command, "f.asm"), c.code) << c.command;
 }
 
-TEST(EditorErrorCode, MapsErrnoToTheOriginalsCodes) {
+TEST(EditorErrorCode, MapsErrnoToDosErrorNumbers) {
   const std::pair<int, int> cases[] = {{0, 0},     {ENOENT, 2},  {ENOTDIR, 2}, {EACCES, 5},
                                        {EPERM, 5}, {ENOEXEC, 5}, {ENOMEM, 8},  {E2BIG, 8},
                                        {EIO, 1},   {ELOOP, 1}};
