@@ -74,7 +74,8 @@ inline constexpr auto kStorage = Convert<S>();
 
 // A text of the program's own, in code page 437, with the static storage of its
 // literal: it reads as a std::string_view and becomes a std::string where one is
-// asked for.
+// asked for. In a braced list of std::string write std::string(text): there the
+// string's own constructor from a string_view competes with the conversion.
 class Cp437Text {
  public:
   constexpr Cp437Text(const char* bytes, std::size_t size) : bytes_(bytes), size_(size) {}

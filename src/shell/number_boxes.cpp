@@ -44,7 +44,7 @@ bool IsDigit(unsigned char key) { return key >= '0' && key <= '9'; }
 void EditNumberText(std::string& text, std::size_t& maxLength, unsigned char key) {
   if (text.empty()) maxLength = 9;
   if (text.empty() && key == '-') {
-    text = "-";
+    text.push_back('-');  // the text is empty here
     maxLength = 10;
   }
   if (IsDigit(key) && text.size() < maxLength) text.push_back(static_cast<char>(key));

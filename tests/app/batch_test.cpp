@@ -188,8 +188,9 @@ TEST_F(BatchTest, EveryEarlyEndHasOneMessageOfItsOwn) {
       }
     }
     EXPECT_EQ(messages, c.err);
-    if (!c.tracedChanges.empty())
+    if (!c.tracedChanges.empty()) {
       EXPECT_EQ(lastTraced.substr(lastTraced.rfind('\t') + 1), c.tracedChanges) << lastTraced;
+    }
   }
 }
 

@@ -5,8 +5,6 @@
 
 #include "assembler/line_context.h"
 #include "assembler_fixture.h"
-#include "common/cp437_literal.h"
-#include "common/key_codes.h"
 
 namespace varpu::testing {
 namespace {
@@ -42,7 +40,7 @@ TEST_F(ScannerTest, SplitsLinesIntoTokens) {
       {"X;COMMENT ", {"X"}},
       {"LOAD R1, X ; LOAD ", {"LOAD", "R1", ",", "X"}},
       {"\tLOAD\tR1 ", {"LOAD", "R1"}},
-      {"ÄÖÅ_9 "_cp437, {"ÄÖÅ_9"_cp437}},
+      {"\x8E\x99\x8F_9 ", {"\x8E\x99\x8F_9"}},
       {"_A1B2 ", {"_A1B2"}},
       {"ab ", {"a", "b"}},  // lower case only when the loader was bypassed
       {"@@* ", {"@", "@", "*"}},
@@ -65,7 +63,7 @@ TEST(TokenClassTest, LabelNumberAndNameStarts) {
       {"LOAD", false, false, true}, {"JNGRE", false, false, true}, {"DS", false, false, true},
       {"DC", false, false, true},   {"EQU", false, false, true},   {"+5", false, true, false},
       {"-", false, true, false},    {"7", false, true, false},     {"R1", true, false, true},
-      {",", true, false, false},    {"X", true, false, true},      {"ÄX"_cp437, true, false, true},
+      {",", true, false, false},    {"X", true, false, true},      {"\x8EX", true, false, true},
       {"LOADX", true, false, true}, {"load", true, false, false},  {"", true, false, false},
   };
   for (const Case& c : cases) {
@@ -78,10 +76,10 @@ TEST(TokenClassTest, LabelNumberAndNameStarts) {
 TEST_F(ScannerTest, ReportErrorShowsOnlyTheFirstErrorOfALine) {
   screen.answers = {kEsc};
   LineContext ctx = Context(1, 7);
-  ReportError(ctx, "Pitäisi tulla pilkku: X"_cp437);
+  ReportError(ctx, "Pit\x84isi tulla pilkku: X");
   ReportError(ctx, "Lopussa roskaa: Y");
   EXPECT_TRUE(ctx.failed);
-  EXPECT_EQ(screen.calls, std::vector<std::string>{ErrorBox(7, "Pitäisi tulla pilkku: X"_cp437)});
+  EXPECT_EQ(screen.calls, std::vector<std::string>{ErrorBox(7, "Pit\x84isi tulla pilkku: X")});
   EXPECT_EQ(session.lastKey, kEsc);  // the key that closed the box
 }
 

@@ -57,8 +57,8 @@ Script ReadScript(const fs::path& path) {
   // The words of a directive after its name, when the line is that directive.
   const auto wordsAfter = [&line](std::string_view directive, std::vector<std::string>& words) {
     if (line.rfind(directive, 0) != 0) return false;
-    std::istringstream in(line.substr(directive.size()));
-    for (std::string word; in >> word;) words.push_back(word);
+    std::istringstream rest(line.substr(directive.size()));
+    for (std::string word; rest >> word;) words.push_back(word);
     return true;
   };
   while (std::getline(in, line)) {
@@ -225,8 +225,8 @@ TEST_P(GoldenScript, ShotsMatchReviewedPictures) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, GoldenScript, ::testing::ValuesIn(AllScripts()),
-                         [](const auto& info) {
-                           std::string name = info.param.stem().string();
+                         [](const auto& test) {
+                           std::string name = test.param.stem().string();
                            std::replace(name.begin(), name.end(), '-', '_');
                            return name;
                          });

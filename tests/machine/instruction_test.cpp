@@ -83,7 +83,7 @@ TEST(OpcodeTable, HasTheFortyOneRowsBothWays) {
 // the instruction set is described by in number ranges.
 TEST(OpcodeTable, TraitColumnsMatchTheGroupsOfEveryNumber) {
   const auto in = [](int op, std::initializer_list<std::pair<int, int>> ranges) {
-    for (const auto [low, high] : ranges)
+    for (const auto& [low, high] : ranges)
       if (op >= low && op <= high) return true;
     return false;
   };

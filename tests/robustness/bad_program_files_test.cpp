@@ -188,7 +188,7 @@ TEST_P(BadProgramFile, WindowLoading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadProgramFile, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A file nobody but its owner may read, read as another user (the tests run as root,
 // who may read anything).

@@ -50,7 +50,7 @@ TEST_P(BadConfigurationFile, ReadsBoundedOrFallsBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadConfigurationFile, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace varpu::robustness

@@ -23,7 +23,7 @@ constexpr int kStepLimit = 20'000;
 // for a while; now and then a raw word, an odd mode or an address far outside.
 MachineWord RandomWord(std::mt19937& rng) {
   const auto table = OpcodeTable();
-  const unsigned roll = rng() % 100;
+  const auto roll = rng() % 100;
   if (roll < 4) return static_cast<MachineWord>(rng());
   if (roll < 30) return static_cast<MachineWord>(rng() % 530) - 9;  // data, often an address
   const OpcodeInfo& row = table[rng() % table.size()];

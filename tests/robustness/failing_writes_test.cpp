@@ -127,7 +127,7 @@ TEST_P(FailingDumpWrite, WindowShowsItAndGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailingDumpWrite, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The same window script writes the dump where it can: so the script does reach
 // the dump, and the cases above fail for the reason they name.

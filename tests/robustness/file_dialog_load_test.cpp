@@ -105,7 +105,7 @@ TEST_P(StrangeFileName, BatchNamesItSafelyAndDumpsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, StrangeFileName, ::testing::ValuesIn(kNames),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 }  // namespace
 }  // namespace varpu::robustness

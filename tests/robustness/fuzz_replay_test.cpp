@@ -56,7 +56,7 @@ TEST_P(FuzzReplay, StoredInputsRunToTheirEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay, ::testing::ValuesIn(kTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace varpu::fuzzing

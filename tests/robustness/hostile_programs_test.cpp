@@ -92,7 +92,7 @@ TEST_P(HostileBatchProgram, EndsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, HostileBatchProgram, ::testing::ValuesIn(kPrograms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // ---- Lines longer than any file gives, straight into the translator ----
 
@@ -217,7 +217,7 @@ TEST_P(HostileStack, ReportsOrGoesOnWithinMemory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileStack, ::testing::ValuesIn(kStackCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace varpu::robustness

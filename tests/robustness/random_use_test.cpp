@@ -20,7 +20,7 @@ std::string RandomScript(unsigned seed, int actions) {
   std::mt19937 rng(seed);
   std::string script;
   for (int k = 0; k < actions; ++k) {
-    const unsigned roll = rng() % 100;
+    const auto roll = rng() % 100;
     if (roll < 70) {
       script += std::string("key ") + kKeys[rng() % std::size(kKeys)] + "\n";
     } else if (roll < 85) {
@@ -59,8 +59,8 @@ TEST_P(RandomUse, EndsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Examples, RandomUse,
                          ::testing::Values("ALIOHJ.ASM", "KERTOMA.ASM", "PALVELU.ASM", "SUMMA.ASM",
                                            "TAULUKKO.ASM"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& test) {
+                           std::string name = test.param;
                            return name.substr(0, name.find('.'));
                          });
 

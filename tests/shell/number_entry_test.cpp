@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"BackspaceRemovesLastDigit", "12\b3\r", 13, kEnter},
         EntryCase{"EscEndsLikeEnter", "-42\x1b", -42, kEsc},
         EntryCase{"ScanCodeOfArrowIgnored", std::string_view("4\0H2\r", 5), 42, kEnter}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(NumberEntryTest, BoxesRestoreTheScreenUnderThem) {
   PaintPattern();
