@@ -45,13 +45,13 @@ varpu::launcher::EditorContext ContextFromEnvironment() {
 
 int main(int argc, char** argv) {
   if (argc > 2) {
-    std::cerr << "K\u00e4ytt\u00f6: varpu-edit [TIEDOSTO]\n";
+    std::cerr << "Käyttö: varpu-edit [TIEDOSTO]\n";
     return kUsage;
   }
   const std::string fileName = argc == 2 ? argv[1] : "";
   const auto command = varpu::launcher::ChooseEditor(ContextFromEnvironment(), fileName);
   if (!command) {
-    std::cerr << "varpu-edit: tekstieditoria ei l\u00f6ytynyt. Nime\u00e4 editori muuttujassa "
+    std::cerr << "varpu-edit: tekstieditoria ei löytynyt. Nimeä editori muuttujassa "
                  "VISUAL tai EDITOR, tai asenna nano ja xterm.\n";
     return kNoEditorFound;
   }

@@ -76,7 +76,7 @@ TEST_F(VarpuEdit, ReturnsTheEditorsStatusAnd127WhenThereIsNoEditor) {
     if (withNano) Fake("nano");
     const auto r = Run({"A.ASM"}, {{"EDITOR", dir / "bin/ei-ole"}});
     EXPECT_EQ(r.status, 127) << withNano;
-    EXPECT_NE(r.err.find("tekstieditoria ei l\u00f6ytynyt"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tekstieditoria ei löytynyt"), std::string::npos) << r.err;
   }
   EXPECT_EQ(Run({"A.ASM", "B.ASM"}, {{"EDITOR", editor}}).status, 64);
 }
