@@ -13,4 +13,4 @@ web:
 	./setup web
 
 clean:
-	rm -rf build build-asan build-asan-clang build-fuzz build-web
+	rm -rf build build-asan build-asan-clang build-fuzz build-web build-package
