@@ -19,6 +19,14 @@ std::string WithSlash(std::string directory) {
   return directory;
 }
 
+// share/varpu beside the program's bin directory, where an install puts the data.
+std::string InstalledDataDirectory(const std::string& programDirectory) {
+  const std::size_t end = programDirectory.find_last_not_of('/');
+  const std::size_t slash = end == std::string::npos ? end : programDirectory.rfind('/', end);
+  if (slash == std::string::npos) return programDirectory + "../share/varpu/";
+  return programDirectory.substr(0, slash + 1) + "share/varpu/";
+}
+
 // The first line of the file, when it can be opened.
 bool ReadFirstLine(const std::string& path, std::string& line) {
   const auto contents = platform::ReadTextFile(path, 1, kEditorCommandLength);
@@ -36,15 +44,17 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
                                 const std::string& programDirectory) {
   Configuration config;
   config.programDirectory = WithSlash(programDirectory);
-  if (!ReadFirstLine(WithSlash(currentDirectory) + kConfigName, config.editorCommand))
-    ReadFirstLine(config.programDirectory + kConfigName, config.editorCommand);
+  for (const std::string& directory : {WithSlash(currentDirectory), config.programDirectory,
+                                       InstalledDataDirectory(config.programDirectory)}) {
+    if (ReadFirstLine(directory + kConfigName, config.editorCommand)) break;
+  }
   return config;
 }
 
 std::string HelpFilePath(const Configuration& config, const std::string& name) {
   const std::string beside = config.programDirectory + name;
   if (platform::IsRegularFile(beside)) return beside;
-  const std::string installed = config.programDirectory + "../share/varpu/" + name;
+  const std::string installed = InstalledDataDirectory(config.programDirectory) + name;
   if (platform::IsRegularFile(installed)) return installed;
   return beside;
 }
@@ -66,7 +76,9 @@ int EditorErrorCode(int err) {
 int RunEditorProgram(const std::string& editorCommand, const std::string& fileName) {
   std::vector<std::string> argv{platform::Cp437ToUtf8(editorCommand)};
   if (!fileName.empty()) argv.push_back(fileName);
-  return EditorErrorCode(platform::RunChildProgram(argv).startError);
+  const auto outcome = platform::RunChildProgram(argv);
+  if (outcome.startError == 0 && outcome.exitStatus == kNoEditorFound) return kNoEditorFound;
+  return EditorErrorCode(outcome.startError);
 }
 
 }  // namespace varpu

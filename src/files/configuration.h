@@ -12,7 +12,7 @@ struct Configuration {
 };
 
 // The program's directory is that of the running executable; VARPU.CFG is looked
-// for in the current directory, then there.
+// for in the current directory, then there, then in share/varpu of an install.
 Configuration ReadConfiguration();
 Configuration ReadConfiguration(const std::string& currentDirectory,
                                 const std::string& programDirectory);
@@ -27,8 +27,12 @@ std::string HelpFilePath(const Configuration& config, const std::string& name);
 // 437 and is given to the system as UTF-8; fileName is passed as its bytes stand.
 // Returns 0, or the DOS error number that the message shows: 2 not found,
 // 5 not allowed to run, 8 out of memory, 1 anything else. The editor's own exit
-// status is not looked at.
+// status is not looked at, but for kNoEditorFound.
 int RunEditorProgram(const std::string& editorCommand, const std::string& fileName);
+
+// The editor ran and ended with status 127: it found no editor to open (varpu-edit
+// says so, as a shell does of a command it cannot find).
+inline constexpr int kNoEditorFound = 127;
 
 // The code RunEditorProgram gives for a failed start with this errno.
 int EditorErrorCode(int err);

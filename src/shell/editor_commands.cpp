@@ -44,6 +44,11 @@ int StartEditor(Shell& shell, const std::string& argument) {
   return code;
 }
 
+std::string EditorFailure(const Shell& shell, int code) {
+  if (code == kNoEditorFound) return kNoEditor;
+  return kEditorOf + shell.config.editorCommand + kEditorFailed + kDosError + IntToText(code);
+}
+
 }  // namespace
 
 void RunEditor(Shell& shell, int item) {
@@ -55,9 +60,7 @@ void RunEditor(Shell& shell, int item) {
   RebuildScreen(shell);
 
   if (code != 0) {
-    shell.session.lastKey = ShowMessageBox(
-        shell.platform, 4, 15,
-        kEditorOf + shell.config.editorCommand + kEditorFailed + kDosError + IntToText(code));
+    shell.session.lastKey = ShowMessageBox(shell.platform, 4, 15, EditorFailure(shell, code));
     return;
   }
   if (item == 1) source.fileName = ChooseFile(shell);

@@ -10,6 +10,9 @@ inline constexpr Cp437Text kTranslateFirst = " Käännä ensin. "_cp437;
 inline constexpr Cp437Text kEditorOf = "EDITORIN "_cp437;  // + editor
 inline constexpr Cp437Text kEditorFailed = " KÄYNNISTYS EI ONNISTU."_cp437;
 inline constexpr Cp437Text kDosError = " DosError "_cp437;  // + error number
+// The editor (varpu-edit) ran but found no editor to open.
+inline constexpr Cp437Text kNoEditor =
+    "EDITORIA EI LÖYTYNYT. ASETA EDITOR-MUUTTUJA TAI MUUTA VARPU.CFG."_cp437;
 inline constexpr Cp437Text kEnterNumber = "Anna luku:"_cp437;
 inline constexpr Cp437Text kPrinted = "Tulostettiin: "_cp437;  // + value
 

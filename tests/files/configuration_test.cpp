@@ -50,6 +50,15 @@ TEST_F(ConfigurationTest, FirstLineAsWrittenCutTo48) {
   }
 }
 
+TEST_F(ConfigurationTest, AnInstalledProgramFindsTheOneInShare) {
+  std::filesystem::create_directories(root / "usr/share/varpu");
+  std::filesystem::create_directories(root / "usr/bin");
+  root.Write("usr/share/varpu/VARPU.CFG", "/usr/bin/varpu-edit\n");
+  EXPECT_EQ(ReadConfiguration(cur, root / "usr/bin").editorCommand, "/usr/bin/varpu-edit");
+  root.Write("usr/bin/VARPU.CFG", "/usr/bin/beside\n");
+  EXPECT_EQ(ReadConfiguration(cur, root / "usr/bin").editorCommand, "/usr/bin/beside");
+}
+
 TEST_F(ConfigurationTest, NoFileKeepsNoEditor) {
   EXPECT_EQ(ReadConfiguration(cur, prog).editorCommand, "<EI EDITORIA>");
 }
@@ -60,7 +69,7 @@ TEST_F(ConfigurationTest, HelpFileBesideTheProgramThenInShare) {
   const Configuration config{"", root / "bin/"};
   EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "bin/VARPU.TX1");
   root.Write("share/varpu/VARPU.TX1", "help");
-  EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "bin/../share/varpu/VARPU.TX1");
+  EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "share/varpu/VARPU.TX1");
   root.Write("bin/VARPU.TX1", "help");
   EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "bin/VARPU.TX1");
 }
@@ -105,6 +114,15 @@ TEST_F(EditorTest, FailedStartsGiveTheirCodes) {
       {plain, 5},           {dir.path(), 5},      {"sh", 2},  // no PATH search
   };
   for (const auto& c : cases) EXPECT_EQ(RunEditorProgram(c.command, "f.asm"), c.code) << c.command;
+}
+
+TEST_F(EditorTest, AnEditorThatFoundNoEditorSaysSoBy127) {
+  for (const auto& [status, code] : {std::pair{127, kNoEditorFound}, {1, 0}, {126, 0}}) {
+    const std::string child =
+        dir.Write("exits", "#!/bin/sh\nexit " + std::to_string(status) + "\n");
+    ::chmod(child.c_str(), 0755);
+    EXPECT_EQ(RunEditorProgram(child, "f.asm"), code) << status;
+  }
 }
 
 TEST(EditorErrorCode, MapsErrnoToDosErrorNumbers) {

@@ -1,0 +1,13 @@
+#pragma once
+// Finding a program as a shell would, but without one: along a PATH list.
+
+#include <string>
+
+namespace varpu::launcher {
+
+// The path of a runnable regular file named `word`: a word holding "/" is taken
+// as it stands; other words are looked for in each directory of `pathList`
+// (colon-separated, an empty entry meaning the current directory). "" when none.
+std::string FindProgram(const std::string& word, const std::string& pathList);
+
+}  // namespace varpu::launcher
