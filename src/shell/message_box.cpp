@@ -8,21 +8,36 @@ namespace varpu {
 using platform::HorizontalJustify;
 using platform::VerticalJustify;
 
+namespace {
+// What a button alone answers: Enter for the left one, Esc for the right one.
+unsigned char ClickAnswer(int buttons) {
+  if (buttons == 1) return kEnter;
+  if (buttons == 2) return kEsc;
+  return 0;
+}
+}  // namespace
+
+// A button that is down when the wait begins belongs to an earlier answer (a held
+// click would otherwise close every box that follows it): it counts again only
+// after a release. A press begun here answers when it is released, so that the
+// next wait starts with the buttons up.
 unsigned char WaitKeyOrClick(platform::Platform& platform) {
-  bool key = false, left = false, right = false;
-  while (!key && !left && !right) {
-    key = platform.KeyPressed();
-    left = platform.MouseButtonIs(1);
-    right = !left && platform.MouseButtonIs(2);
+  int stale = platform.MouseButtons();
+  int pressed = 0;  // the button alone whose press began in this wait
+  for (;;) {
+    if (platform.KeyPressed()) return platform.ReadKey();
+    const int buttons = platform.MouseButtons();
+    if (pressed != 0) {
+      if ((buttons & pressed) == 0) return ClickAnswer(pressed);
+      if (buttons != pressed) {  // both together: neither, until both are up
+        pressed = 0;
+        stale = buttons;
+      }
+      continue;
+    }
+    stale = buttons == 3 ? 3 : stale & buttons;
+    if (ClickAnswer(buttons) != 0 && (buttons & stale) == 0) pressed = buttons;
   }
-  unsigned char answer = 0;
-  if (key) answer = platform.ReadKey();
-  if (platform.MouseButtonIs(1)) return kEnter;
-  if (platform.MouseButtonIs(2)) return kEsc;
-  // A click released before this second look still answers as the click it was.
-  if (!key && left) return kEnter;
-  if (!key && right) return kEsc;
-  return answer;
 }
 
 std::string WithoutLeadingSpaces(const std::string& text) {

@@ -7,9 +7,11 @@
 
 namespace varpu {
 
-// Waits until a key is waiting or one mouse button alone is down. A key gives its
-// character (0 for a key without one, the scan code stays waiting); then a left
-// button alone answers 13 and a right button alone 27. Does not wait for release.
+// Waits for a key or a click. A key gives its character (0 for a key without one,
+// the scan code stays waiting). A click is a press of one button alone that begins
+// during this wait (a button already down must be released first) and answers when
+// it is released: 13 for the left button, 27 for the right one. Both buttons
+// together count as neither. So one click answers exactly one wait.
 unsigned char WaitKeyOrClick(platform::Platform& platform);
 
 // Shows the text (leading spaces dropped) in a box with a shadow, waits with

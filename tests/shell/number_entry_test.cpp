@@ -50,6 +50,7 @@ TEST_F(NumberEntryTest, BoxesRestoreTheScreenUnderThem) {
 
 TEST_F(NumberEntryTest, OutputBoxClosesOnAClickAndLeavesLastKey) {
   shell_->session.lastKey = 'x';
+  backend_.Mouse(400, 200, 0);
   backend_.Mouse(400, 200, 1, 16);
   backend_.Mouse(400, 200, 0);
   ShowOutputBox(*platform_, shell_->settings(), 5);

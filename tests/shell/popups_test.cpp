@@ -48,6 +48,7 @@ TEST(MessageBoxProbe, RedBoxWithShadowWhileWaiting) {
 TEST_F(PopupTest, MessageBoxRestoresTheScreenAndALeftClickAnswers) {
   PaintPattern();
   const auto before = Page();
+  backend_.Mouse(10, 10, 0, 1);
   backend_.Mouse(10, 10, 1, 16);
   backend_.Mouse(10, 10, 0, 1);
   EXPECT_EQ(ShowMessageBox(*platform_, 15, 4, "Tiedot"), kEnter);
@@ -57,6 +58,7 @@ TEST_F(PopupTest, MessageBoxRestoresTheScreenAndALeftClickAnswers) {
 TEST_F(PopupTest, EmptyBoxRestoresTheScreenAndARightClickAnswers) {
   PaintPattern();
   const auto before = Page();
+  backend_.Mouse(10, 10, 0, 1);
   backend_.Mouse(10, 10, 2, 16);
   backend_.Mouse(10, 10, 0, 1);
   EXPECT_EQ(ShowMessageBox(*platform_, 15, 4, "   "), kEsc);  // an empty box

@@ -1,0 +1,3 @@
+; Ikuinen silmukka.
+ALKU    ADD   R1, =1
+        JUMP  ALKU
