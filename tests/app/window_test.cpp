@@ -1,5 +1,5 @@
 // The real window on a virtual X display: it opens, shows the working screen and
-// quits on the key L.
+// quits on the key L; one click of the mouse answers one box.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -81,55 +82,164 @@ std::string Describe(const Rgb8& c) {
   return s.str();
 }
 
-TEST(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
-  for (const char* tool : {"Xvfb", "xdotool", "xwd", "timeout"})
-    if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
-  std::unique_ptr<BackgroundProcess> server;
-  const std::string display = StartXvfb(server);
-  ASSERT_FALSE(display.empty()) << "Xvfb did not start";
-  const std::map<std::string, std::string> env = {{"DISPLAY", ":" + display}};
+// The window on its own X display, with xdotool's keys and clicks and xwd's shots.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* tool : {"Xvfb", "xdotool", "xwd", "timeout"})
+      if (!OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
+    const std::string display = StartXvfb(server_);
+    ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+    env_ = {{"DISPLAY", ":" + display}};
+  }
 
-  TempDir dir;
-  // In a sanitizer build the X and GL client libraries leave allocations of their
-  // own behind at exit (from modules already unloaded); they are not ours to fix.
-  std::map<std::string, std::string> varpuEnv = env;
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  varpuEnv["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan ? ":" : "") + "detect_leaks=0";
-  BackgroundProcess varpu({VARPU_BINARY}, varpuEnv, dir.path());
-  ASSERT_TRUE(varpu.started());
-  const auto found =
-      RunCommand({"timeout", "30", "xdotool", "search", "--sync", "--name", "VARPU"}, "", "", env);
-  ASSERT_EQ(found.status, 0) << "no VARPU window";
-  const std::string window = Lines(found.out).at(0);
-  const auto geometry = WindowGeometry(env, window);
-  ASSERT_TRUE(geometry);
+  // Starts varpu with args in dir_ and waits for its window.
+  void StartVarpu(const std::vector<std::string>& args) {
+    // In a sanitizer build the X and GL client libraries leave allocations of their
+    // own behind at exit (from modules already unloaded); they are not ours to fix.
+    std::map<std::string, std::string> varpuEnv = env_;
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    varpuEnv["ASAN_OPTIONS"] = std::string(asan ? asan : "") + (asan ? ":" : "") + "detect_leaks=0";
+    std::vector<std::string> argv = {VARPU_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
+    varpu_ = std::make_unique<BackgroundProcess>(argv, varpuEnv, dir_.path());
+    ASSERT_TRUE(varpu_->started());
+    const auto found = Run({"timeout", "30", "xdotool", "search", "--sync", "--name", "VARPU"});
+    ASSERT_EQ(found.status, 0) << "no VARPU window";
+    window_ = Lines(found.out).at(0);
+    const auto geometry = WindowGeometry(env_, window_);
+    ASSERT_TRUE(geometry);
+    geometry_ = *geometry;
+  }
 
-  // The opening animation takes a few seconds; look until the working screen shows.
-  bool menuWhite = false, backgroundCyan = false;
-  Rgb8 menu, background;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!(menuWhite && backgroundCyan) && std::chrono::steady_clock::now() < deadline) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const std::string shotPath = dir / "shot.xwd";
-    const auto shot =
-        RunCommand({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"}, "", "", env);
-    ASSERT_EQ(shot.status, 0) << shot.err;
+  ProcessResult Run(const std::vector<std::string>& argv) { return RunCommand(argv, "", "", env_); }
+
+  std::optional<XwdImage> Shot() {
+    const std::string shotPath = dir_ / "shot.xwd";
+    const auto shot = Run({"sh", "-c", "xwd -root -silent > '" + shotPath + "'"});
+    EXPECT_EQ(shot.status, 0) << shot.err;
     std::string bytes = ReadAll(shotPath);
     const std::size_t size = bytes.size();
-    const auto image = XwdImage::Parse(std::move(bytes));
-    ASSERT_TRUE(image) << "not a true-colour window dump of " << size << " bytes";
-    menu = ScreenPixel(*image, *geometry, 4, 4);           // the menu bar's first item
-    background = ScreenPixel(*image, *geometry, 60, 150);  // the listing area, emptied
-    menuWhite = Near(menu, 255, 255, 255);
-    backgroundCyan = Near(background, 0, 170, 170);
+    auto image = XwdImage::Parse(std::move(bytes));
+    EXPECT_TRUE(image) << "not a true-colour window dump of " << size << " bytes";
+    return image;
   }
-  EXPECT_TRUE(menuWhite) << Describe(menu);
-  EXPECT_TRUE(backgroundCyan) << Describe(background);
 
-  RunCommand({"timeout", "10", "xdotool", "windowfocus", window}, "", "", env);
-  const auto key = RunCommand({"timeout", "10", "xdotool", "key", "l"}, "", "", env);
-  EXPECT_EQ(key.status, 0) << key.err;
-  EXPECT_EQ(varpu.WaitForExit(30000), 0);
+  // Looks at the window every `period` until `seen` holds of a shot or time is up.
+  template <typename Seen>
+  bool WaitUntil(Seen seen, int seconds, std::chrono::milliseconds period) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(period);
+      const auto image = Shot();
+      if (!image) return false;
+      if (seen(*image)) return true;
+    }
+    return false;
+  }
+
+  Rgb8 Pixel(const XwdImage& shot, int x, int y) const {
+    return ScreenPixel(shot, geometry_, x, y);
+  }
+
+  // The opening animation takes a few seconds; look until the working screen shows.
+  void WaitForTheWorkingScreen() {
+    Rgb8 menu, background;
+    const bool shown = WaitUntil(
+        [&](const XwdImage& shot) {
+          menu = Pixel(shot, 4, 4);           // the menu bar's first item
+          background = Pixel(shot, 60, 150);  // the listing area, emptied
+          return Near(menu, 255, 255, 255) && Near(background, 0, 170, 170);
+        },
+        30, std::chrono::milliseconds(500));
+    EXPECT_TRUE(shown) << "menu " << Describe(menu) << ", background " << Describe(background);
+    Run({"timeout", "10", "xdotool", "windowfocus", window_});
+  }
+
+  void Key(const std::string& key) {
+    const auto r = Run({"timeout", "10", "xdotool", "key", key});
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+
+  // One click of the left button as xdotool makes it: press and release at once.
+  void Click() {
+    const auto r = Run({"timeout", "10", "xdotool", "mousemove", "--window", window_,
+                        std::to_string(geometry_.width / 2), std::to_string(geometry_.height / 2),
+                        "click", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+  }
+
+  std::unique_ptr<BackgroundProcess> server_;
+  std::map<std::string, std::string> env_;
+  TempDir dir_;
+  std::unique_ptr<BackgroundProcess> varpu_;
+  std::string window_;
+  Geometry geometry_;
+};
+
+TEST_F(WindowTest, OpensTheWorkingScreenAndQuitsOnL) {
+  StartVarpu({});
+  WaitForTheWorkingScreen();
+  Key("l");
+  EXPECT_EQ(varpu_->WaitForExit(30000), 0);
+}
+
+// Whether any pixel of the screen's rectangle (x1, y1)-(x2, y2) has a red channel
+// above 100: white ink on the cyan listing or the blue box, smoothed or not.
+bool InkIn(const XwdImage& shot, const Geometry& g, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (ScreenPixel(shot, g, x, y).r > 100) return true;
+  return false;
+}
+
+// The output box: its face, and the digits after "Tulostettiin: ", 8 pixels each.
+bool OutputBoxShown(const XwdImage& shot, const Geometry& g) {
+  return Near(ScreenPixel(shot, g, 560, 290), 0, 0, 170);
+}
+bool DigitInCell(const XwdImage& shot, const Geometry& g, int k) {
+  const int left = 338 + 8 * (14 + k);
+  return InkIn(shot, g, left, 260, left + 7, 267);
+}
+
+TEST_F(WindowTest, OneClickAnswersOneOutputBox) {
+  std::filesystem::copy_file(
+      std::filesystem::path(VARPU_SOURCE_DIR) / "tests" / "gui" / "clicks" / "TULOSTA.ASM",
+      dir_ / "TULOSTA.ASM");
+  StartVarpu({"TULOSTA.ASM"});
+  WaitForTheWorkingScreen();
+  // Keys typed before the start-up load are dropped: wait for its first line.
+  const auto period = std::chrono::milliseconds(100);
+  ASSERT_TRUE(WaitUntil(
+      [this](const XwdImage& shot) { return InkIn(shot, geometry_, 9, 17, 100, 24); }, 30, period))
+      << "the program was not loaded";
+  // Translate, then run: the program prints 1, 22 and 333, each in its own box.
+  for (const char* key : {"s", "Return", "s", "Return"}) {
+    Key(key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  const auto showing = [this](int digits) {
+    return [this, digits](const XwdImage& shot) {
+      return OutputBoxShown(shot, geometry_) && DigitInCell(shot, geometry_, digits - 1) &&
+             !DigitInCell(shot, geometry_, digits);
+    };
+  };
+  ASSERT_TRUE(WaitUntil(showing(1), 10, period)) << "no box with 1";
+  for (int digits : {2, 3}) {
+    Click();
+    EXPECT_TRUE(WaitUntil(showing(digits), 10, period)) << "no box with " << digits << " digits";
+    // A moment later the same box still waits: the click answered it and no other.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto shot = Shot();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(showing(digits)(*shot)) << "the box with " << digits << " digits went on";
+  }
+  Click();
+  EXPECT_TRUE(WaitUntil([this](const XwdImage& shot) { return !OutputBoxShown(shot, geometry_); },
+                        10, period))
+      << "the last box stayed";
+  Key("l");
+  EXPECT_EQ(varpu_->WaitForExit(30000), 0);
 }
 
 }  // namespace

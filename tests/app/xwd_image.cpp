@@ -52,12 +52,11 @@ std::optional<XwdImage> XwdImage::Parse(std::string bytes) {
   image.greenMask_ = field(kGreenMask);
   image.blueMask_ = field(kBlueMask);
   image.dataOffset_ = field(kHeaderSize) + field(kColourCount) * kColourEntrySize;
-  // Depth 24 is stored in 3 or 4 bytes a pixel; the line length tells which
-  // (an X server may report 24 bits while it pads every pixel to 4 bytes).
+  // The bits per pixel say how a pixel is stored: 24 in 3 bytes, 32 in 4. The line
+  // length does not tell it: Xvfb's dumps pack 3-byte pixels into lines padded as
+  // for 4-byte ones.
   if (image.width_ <= 0 || image.height_ <= 0) return std::nullopt;
-  image.bytesPerPixel_ =
-      image.bytesPerLine_ / static_cast<std::uint32_t>(image.width_) >= 4 ? 4 : 3;
-  if (bits == 32 && image.bytesPerPixel_ != 4) return std::nullopt;
+  image.bytesPerPixel_ = bits / 8;
   const std::size_t needed =
       image.dataOffset_ + static_cast<std::size_t>(image.bytesPerLine_) * image.height_;
   if (bytes.size() < needed ||
