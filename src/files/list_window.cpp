@@ -61,8 +61,14 @@ void Listing::RestoreScreen() {
   platform_.console().Window(1, 1, 80, 25);
 }
 
+bool Listing::IsShown(const ListWindow& w) const {
+  return w.kind == 0 || session_.settings.dataWindowShown;
+}
+
+// A hidden data window's record covers the code window's rows, but its range need
+// not be the code window's: drawing through it would put other lines' texts there.
 void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour) {
-  if (i < w.first || i > w.last) return;
+  if (!IsShown(w) || i < w.first || i > w.last) return;
   const int row = i - w.first;
   SelectWindow(w);
   // Only asks where the pointer is, without polling: drawing takes no input.
@@ -88,6 +94,7 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
 }
 
 void Listing::RedrawWindow(const ListWindow& w) {
+  if (!IsShown(w)) return;
   SelectWindow(w);
   platform_.screen().ClearViewport();
   const Settings& s = session_.settings;
@@ -121,9 +128,7 @@ void Listing::WindowLineUp(ListWindow& w) {
   if (w.first > 0) {
     if (w.last - w.first + 1 >= w.rows) --w.last;
     --w.first;
-    platform_.MouseCursor(false);  // the pixels under the pointer move
-    platform_.console().GotoXY(1, 1);
-    platform_.console().InsLine();
+    ShiftRows(w, true);
     DrawListLine(w, w.first, session_.settings.backgroundColor, session_.settings.listingTextColor);
   }
   RestoreScreen();
@@ -134,11 +139,20 @@ void Listing::WindowLineDown(ListWindow& w) {
   SelectWindow(w);
   ++w.first;
   ++w.last;
-  platform_.MouseCursor(false);
-  platform_.console().GotoXY(1, 1);
-  platform_.console().DelLine();
+  ShiftRows(w, false);
   DrawListLine(w, w.last, session_.settings.backgroundColor, session_.settings.listingTextColor);
   RestoreScreen();
+}
+
+void Listing::ShiftRows(const ListWindow& w, bool down) {
+  if (!IsShown(w)) return;
+  platform_.MouseCursor(false);  // the pixels under the pointer move
+  platform_.console().GotoXY(1, 1);
+  if (down) {
+    platform_.console().InsLine();
+  } else {
+    platform_.console().DelLine();
+  }
 }
 
 void Listing::WindowKey(ListWindow& w, unsigned char key) {

@@ -30,6 +30,9 @@ class Listing {
   ListWindow codeWindow{0, 1, 24, 23, 0, 0, 0};
   ListWindow dataWindow{1, 1, 24, 23, 0, 0, 0};
 
+  // The code window always; the data window only while it is shown. Nothing is
+  // drawn through the record of a window that is not shown.
+  bool IsShown(const ListWindow& w) const;
   void SelectWindow(const ListWindow& w);
   void RestoreScreen();
   void DrawListLine(const ListWindow& w, int i, int fill, int textColour);
@@ -49,6 +52,9 @@ class Listing {
   void DrawFileName();
 
  private:
+  // Moves the window's rows one text row down (a line inserted at the top) or up.
+  void ShiftRows(const ListWindow& w, bool down);
+
   platform::Platform& platform_;
   Session& session_;
 };

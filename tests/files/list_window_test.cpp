@@ -95,6 +95,31 @@ TEST_F(ListingTest, RequestsOutsideTheRangeDrawNothing) {
   EXPECT_EQ(WholePage(platform.screen(), 0), before);
 }
 
+TEST_F(ListingTest, HiddenDataWindowDrawsNothingThroughItsRecord) {
+  Program(9, true);
+  listing.LayoutWindows(24);
+  listing.WindowHome(listing.codeWindow);
+  // The record is on another range than the code window, as after a scroll key
+  // that the code window followed and a run that paged the code window back.
+  listing.dataWindow.first = 5;
+  listing.dataWindow.last = 27;
+  const auto before = WholePage(platform.screen(), 0);
+  listing.DrawListLine(listing.dataWindow, 7, 3, 14);
+  EXPECT_EQ(WholePage(platform.screen(), 0), before) << "line";
+  listing.RedrawWindow(listing.dataWindow);
+  EXPECT_EQ(WholePage(platform.screen(), 0), before) << "redraw";
+  listing.WindowLineDown(listing.dataWindow);
+  EXPECT_EQ(WholePage(platform.screen(), 0), before) << "line down";
+  listing.WindowLineUp(listing.dataWindow);
+  EXPECT_EQ(WholePage(platform.screen(), 0), before) << "line up";
+  // Shown, the same record draws.
+  session.settings.dataWindowShown = true;
+  listing.LayoutWindows(12);
+  const auto split = WholePage(platform.screen(), 0);
+  listing.DrawListLine(listing.dataWindow, listing.dataWindow.first, 15, 3);
+  EXPECT_NE(WholePage(platform.screen(), 0), split);
+}
+
 TEST_F(ListingTest, LayoutForEverySplit) {
   struct Case {
     int split;
