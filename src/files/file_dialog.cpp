@@ -152,10 +152,12 @@ class FileDialog {
 
 void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
                           const std::string& name) {
+  constexpr int kTextY = platform::kMaxY - 11;  // 338, where fileName stands
   screen.SetFillColor(15);
-  screen.Bar(10, platform::kMaxY - 10, 110, platform::kMaxY - 3);
+  constexpr int kLegendX = 154;
+  screen.Bar(10, kTextY, kLegendX - 1, kTextY + 8);
   screen.SetColor(settings.menuColor);
-  screen.OutTextXY(10, platform::kMaxY - 11, ShortDisplayName(name));
+  screen.OutTextXY(10, kTextY, StripDisplayName(name));
 }
 
 std::string SelectProgramFile(platform::Platform& platform, const Settings& settings, int x,

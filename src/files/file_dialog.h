@@ -11,19 +11,29 @@ namespace varpu {
 
 constexpr std::size_t kMaxDialogNames = 60;
 constexpr std::size_t kDialogCellLength = 12;  // characters a name cell holds
+// From x 10, leaving a blank before the legend at x 154.
+constexpr std::size_t kFileNameStripLength = 17;
 
 // The regular, non-hidden files of directory: the first 60 the directory gives,
-// sorted by their bytes. Names are the directory entries' bytes, kept whole.
+// sorted as the dialog shows them. Names are the directory entries' bytes, kept whole.
 std::vector<std::string> CollectProgramFiles(const std::string& directory);
 
-// Ascending by bytes, with the dialog's exchange sort (shorter prefix first).
+// Ascending by the code page 437 form the dialog shows (so "äiti.asm" before
+// "Öljy.asm"), a shorter prefix first; names shown alike go by their bytes.
 void SortProgramNames(std::vector<std::string>& names);
 
-// A name as a cell shows it: code page 437, at most 12 characters; a longer one
-// keeps its first 11 and ends with "~". The file-name strip shows the same.
+// A name in code page 437, at most `width` characters. A longer one keeps its
+// beginning, its end and its extension with "~" between them, so that names that
+// differ only near the end stay apart: "viikko3_tehtava1.asm" in 12 is
+// "viik~va1.asm".
+std::string ShortenedName(const std::string& name, std::size_t width);
+// As a dialog cell shows a name, and as the file-name strip does.
 std::string ShortDisplayName(const std::string& name);
+std::string StripDisplayName(const std::string& name);
 
-// The chosen name on the file-name strip, as the dialog leaves it.
+// The chosen name on the file-name strip, as the dialog leaves it: the strip is
+// cleared from the top of the capitals (y 338) to the legend, so no pixel of an
+// earlier name stays.
 void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
                           const std::string& name);
 

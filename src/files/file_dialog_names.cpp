@@ -1,5 +1,6 @@
 // The names the file dialog lists, and how its cells show them.
 
+#include <algorithm>
 #include <utility>
 
 #include "files/file_dialog.h"
@@ -14,17 +15,34 @@ std::vector<std::string> CollectProgramFiles(const std::string& directory) {
 }
 
 void SortProgramNames(std::vector<std::string>& names) {
-  // std::string compares its bytes as unsigned characters, as the original did.
-  const int count = static_cast<int>(names.size()) - 1;
-  for (int i = 0; i < count; ++i)
-    for (int j = i; j <= count; ++j)
-      if (names[i] > names[j]) std::swap(names[i], names[j]);
+  std::vector<std::pair<std::string, std::string>> keyed;  // shown form, bytes
+  keyed.reserve(names.size());
+  for (auto& name : names) keyed.emplace_back(platform::DisplayFileName(name), std::move(name));
+  // std::string compares its bytes as unsigned characters: code page 437 order.
+  std::sort(keyed.begin(), keyed.end());
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(keyed[i].second);
+}
+
+std::string ShortenedName(const std::string& name, std::size_t width) {
+  const std::string shown = platform::DisplayFileName(name);
+  if (shown.size() <= width || width < 3) return shown.substr(0, width);
+  // An extension that would take more than half the room is treated as part of the name.
+  const std::size_t dot = shown.rfind('.');
+  const bool keepsExtension =
+      dot != std::string::npos && dot > 0 && shown.size() - dot <= width / 2;
+  const std::string extension = keepsExtension ? shown.substr(dot) : std::string();
+  const std::string base = shown.substr(0, shown.size() - extension.size());
+  const std::size_t room = width - extension.size() - 1;  // one for the "~"
+  const std::size_t head = (room + 1) / 2, tail = room - head;
+  return base.substr(0, head) + "~" + base.substr(base.size() - tail) + extension;
 }
 
 std::string ShortDisplayName(const std::string& name) {
-  std::string shown = platform::DisplayFileName(name);
-  if (shown.size() > kDialogCellLength) shown = shown.substr(0, kDialogCellLength - 1) + "~";
-  return shown;
+  return ShortenedName(name, kDialogCellLength);
+}
+
+std::string StripDisplayName(const std::string& name) {
+  return ShortenedName(name, kFileNameStripLength);
 }
 
 }  // namespace varpu

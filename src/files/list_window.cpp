@@ -193,7 +193,7 @@ void Listing::DrawSplitBar(int splitRow) {
 void Listing::DrawFileName() {
   auto& screen = platform_.screen();
   screen.SetColor(session_.settings.menuColor);
-  screen.OutTextXY(10, 338, ShortDisplayName(session_.source.fileName));
+  screen.OutTextXY(10, 338, StripDisplayName(session_.source.fileName));
 }
 
 void Listing::LayoutWindows(int splitRow) {

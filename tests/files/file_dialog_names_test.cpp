@@ -36,15 +36,20 @@ TEST(CollectProgramFiles, KeepsAtMost60) {
   EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
 }
 
-TEST(SortProgramNames, OrdersByUnsignedBytesShorterPrefixFirst) {
+TEST(SortProgramNames, OrdersByTheShownCodePage437FormShorterPrefixFirst) {
   const struct {
     Names in, out;
   } cases[] = {
       {{}, {}},
       {{"ONLY"}, {"ONLY"}},
       {{"AB", "A", "ABC", "B"}, {"A", "AB", "ABC", "B"}},
-      {{"\x84", "z", "Z", "1"}, {"1", "Z", "z", "\x84"}},
       {{"c", "b", "a", "b"}, {"a", "b", "b", "c"}},
+      // UTF-8 ä (132) and Ö (153) after every ASCII letter, ä before Ö, as shown.
+      {{"\xC3\x96ljy.asm", "\xC3\xA4iti.asm", "zeta.asm", "Alpha.asm"},
+       {"Alpha.asm", "zeta.asm", "\xC3\xA4iti.asm", "\xC3\x96ljy.asm"}},
+      // Bytes that are not UTF-8 show as "?"; names shown alike go by their bytes.
+      {{"\x84", "z", "Z", "1"}, {"1", "\x84", "Z", "z"}},
+      {{"a\xFF", "a\xFE"}, {"a\xFE", "a\xFF"}},
   };
   for (auto c : cases) {
     SortProgramNames(c.in);
@@ -52,19 +57,29 @@ TEST(SortProgramNames, OrdersByUnsignedBytesShorterPrefixFirst) {
   }
 }
 
-TEST(ShortDisplayName, ConvertsAndShortensForTheCell) {
+TEST(ShortenedName, KeepsTheEndAndTheExtensionInTheCellAndOnTheStrip) {
   const struct {
-    std::string raw, shown;
+    std::string raw, cell, strip;
   } cases[] = {
-      {"PROG.ASM", "PROG.ASM"},
-      {"exactly12.ab", "exactly12.ab"},
-      {"a_long_program.asm", "a_long_prog~"},
-      {"\xC3\xA4\xC3\xB6.asm", "\x84\x94.asm"},  // UTF-8 name
-      {"\xE2\x82\xAC.asm", "?.asm"},             // no glyph
-      {"bad\xFF.asm", "bad?.asm"},               // not UTF-8
-      {"", ""},
+      {"PROG.ASM", "PROG.ASM", "PROG.ASM"},
+      {"exactly12.ab", "exactly12.ab", "exactly12.ab"},
+      {"viikko3_tehtava1.asm", "viik~va1.asm", "viikko~htava1.asm"},
+      {"viikko3_tehtava2.asm", "viik~va2.asm", "viikko~htava2.asm"},
+      {"exactly_seventeen", "exactl~nteen", "exactly_seventeen"},
+      {"pitka_tiedostonimi_esimerkki.asm", "pitk~kki.asm", "pitka_~merkki.asm"},
+      {"teht\xC3\xA4v\xC3\xA4_numero_kaksi.asm", "teht~ksi.asm",
+       "teht\x84v~_kaksi.asm"},                                           // UTF-8 name
+      {"a_very_long_name_without", "a_very~thout", "a_very_l~_without"},  // no extension
+      {"notes.markdownfile", "notes.~nfile", "notes.ma~downfile"},        // extension too long
+      {"\xC3\xA4\xC3\xB6.asm", "\x84\x94.asm", "\x84\x94.asm"},
+      {"\xE2\x82\xAC.asm", "?.asm", "?.asm"},   // no glyph
+      {"bad\xFF.asm", "bad?.asm", "bad?.asm"},  // not UTF-8
+      {"", "", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ShortDisplayName(c.raw), c.shown) << c.raw;
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShortDisplayName(c.raw), c.cell) << c.raw;
+    EXPECT_EQ(StripDisplayName(c.raw), c.strip) << c.raw;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+        NOP
+        SVC   SP, =HALT

@@ -1,0 +1,1 @@
+        SVC   SP, =HALT
