@@ -23,8 +23,8 @@ MachineWord NumberOfText(const std::string& text);
 void ShowOutputBox(platform::Platform& platform, const Settings& settings, MachineWord value);
 
 // The instruction's text over the commentary sentence, until a key or click; the
-// answer is returned. A popup wider than the screen is kept on it: both texts are
-// cut to what fits and the left edge is never left of 0.
+// answer is returned. A text longer than a popup line takes more lines, so the
+// popup stays on the screen and shows all of it.
 unsigned char ShowCommentaryPopup(platform::Platform& platform, const Settings& settings,
                                   const std::string& instruction, const std::string& text);
 

@@ -2,6 +2,7 @@
 
 #include "common/key_codes.h"
 #include "machine/word.h"
+#include "shell/popup_lines.h"
 
 namespace varpu {
 
@@ -45,21 +46,24 @@ std::string WithoutLeadingSpaces(const std::string& text) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+// A text too long for one line gets more lines; the box grows upward, so that its
+// bottom stays where a one-line box ends.
 unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
                              const std::string& text) {
-  const std::string shown = WithoutLeadingSpaces(text);
+  const std::vector<std::string> lines = PopupLines(WithoutLeadingSpaces(text));
   auto& screen = platform.screen();
   platform.MouseCursor(false);
   screen.SetTextStyle(platform::Font::Default, 1);
   screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
   screen.SetColor(ink);
-  const int w = screen.TextWidth(shown);
+  const int w = WidestLine(screen, lines);
+  const int extra = kPopupLineHeight * (static_cast<int>(lines.size()) - 1);
   const int x = 320 - w / 2 - 10;
-  const int y = 265;
-  const auto saved = screen.GetImage(x, y, x + w + 30, y + 50);
+  const int y = 265 - extra;
+  const auto saved = screen.GetImage(x, y, x + w + 30, y + 50 + extra);
 
-  DrawPopupBox(screen, x, y, x + w + 18, y + 30, fill, ink);
-  screen.OutTextXY(320, 280, shown);
+  DrawPopupBox(screen, x, y, x + w + 18, y + 30 + extra, fill, ink);
+  WritePopupLines(screen, lines, y + 15);
   return AnswerAndRestore(platform, x, y, saved);
 }
 

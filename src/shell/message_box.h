@@ -15,7 +15,9 @@ namespace varpu {
 unsigned char WaitKeyOrClick(platform::Platform& platform);
 
 // Shows the text (leading spaces dropped) in a box with a shadow, waits with
-// WaitKeyOrClick and restores the screen under it. Returns the answer.
+// WaitKeyOrClick and restores the screen under it. Returns the answer. A text
+// longer than 76 characters is shown in several lines (PopupLines), so that the
+// box stays on the screen and its beginning and end are read.
 unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
                              const std::string& text);
 

@@ -204,7 +204,7 @@ bool DigitInCell(const XwdImage& shot, const Geometry& g, int k) {
 
 TEST_F(WindowTest, OneClickAnswersOneOutputBox) {
   std::filesystem::copy_file(
-      std::filesystem::path(VARPU_SOURCE_DIR) / "tests" / "gui" / "clicks" / "TULOSTA.ASM",
+      std::filesystem::path(VARPU_SOURCE_DIR) / "tests" / "gui" / "programs" / "TULOSTA.ASM",
       dir_ / "TULOSTA.ASM");
   StartVarpu({"TULOSTA.ASM"});
   WaitForTheWorkingScreen();

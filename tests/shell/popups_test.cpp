@@ -4,6 +4,7 @@
 #include "common/cp437_literal.h"
 #include "shell/machine_boxes.h"
 #include "shell/message_box.h"
+#include "shell/popup_lines.h"
 #include "shell/shell_fixture.h"
 #include "shell/title.h"
 
@@ -80,23 +81,60 @@ TEST_F(PopupTest, MessageWiderThanTheScreenDrawsAndRestoresWithinIt) {
   EXPECT_EQ(Page(), before);
 }
 
-TEST(CommentaryProbe, PopupWiderThanTheScreenStaysOnIt) {
+TEST(CommentaryProbe, LongSentenceTakesMoreLinesAndStaysOnTheScreen) {
   ProbingBackend backend;
   auto platform = std::make_unique<platform::Platform>(backend);
   platform->screen().SetFillColor(3);
   platform->screen().Bar(0, 0, platform::kMaxX, platform::kMaxY);
   const auto before = platform->screen().GetImage(0, 0, platform::kMaxX, platform::kMaxY);
-  // Cut to 76 characters the texts are 608 pixels wide: the face spans x 6..632,
-  // its outline in the menu colour at x 6.
-  backend.probes = {{6, 300}, {630, 300}, {3, 300}};
+  // 120 characters without a blank: lines of 76 and 44 under the instruction, 608
+  // pixels wide. The face spans x 6..632 and grows up by one line, to y 250.
+  backend.probes = {{6, 300}, {630, 300}, {3, 300}, {100, 250}, {100, 253}, {100, 248}};
   backend.Key(kEsc);
   const Settings settings;
   const std::string instruction(70, 'I');
   const std::string text = "   " + std::string(120, 'T');
   EXPECT_EQ(ShowCommentaryPopup(*platform, settings, instruction, text), kEsc);
-  EXPECT_TRUE(backend.Saw({settings.menuColor, settings.panelColor, 3}));
+  const int menu = settings.menuColor, face = settings.panelColor;
+  EXPECT_TRUE(backend.Saw({menu, face, 3, menu, face, 3}));
   const auto after = platform->screen().GetImage(0, 0, platform::kMaxX, platform::kMaxY);
   EXPECT_EQ(after.pixels, before.pixels);
+}
+
+TEST(MessageBoxProbe, LongTextGrowsUpwardAndKeepsItsBottom) {
+  ProbingBackend backend;
+  auto platform = std::make_unique<platform::Platform>(backend);
+  platform->screen().SetFillColor(3);
+  platform->screen().Bar(0, 0, platform::kMaxX, platform::kMaxY);
+  // Two lines, the longer one of 76 characters: the box (6, 250)-(632, 295).
+  backend.probes = {{6, 250}, {8, 253}, {632, 295}, {8, 248}, {635, 298}, {3, 280}};
+  backend.Key(kEnter);
+  const std::string text = std::string(76, 'A') + " " + std::string(10, 'B');
+  ShowMessageBox(*platform, 4, 15, text);
+  EXPECT_TRUE(backend.Saw({15, 4, 15, 3, 8, 3}));
+}
+
+TEST(PopupLines, BreaksLongTextsAtBlanksAndKeepsEveryCharacter) {
+  const std::string longest =
+      "Indeksointi R0. Ep\x84suora muistiosoitus: osoite 105,osoite 104,arvo";
+  const struct {
+    std::string text;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {""}},
+      {"OHJELMAA EI SUORITETTU LOPPUUN ASTI. ", {"OHJELMAA EI SUORITETTU LOPPUUN ASTI. "}},
+      {std::string(76, 'x'), {std::string(76, 'x')}},
+      {longest + " -2147483648.", {longest, "-2147483648."}},
+      {std::string(90, 'W'), {std::string(76, 'W'), std::string(14, 'W')}},
+      {"EDITORIN /" + std::string(100, 'p') + " K\x8EYNNISTYS EI ONNISTU. DosError 2",
+       {"EDITORIN /" + std::string(66, 'p'),
+        std::string(34, 'p') + " K\x8EYNNISTYS EI ONNISTU. DosError 2"}},
+      {std::string(30, 'a') + " " + std::string(60, 'b'),
+       {std::string(30, 'a') + " " + std::string(45, 'b'), std::string(15, 'b')}},
+      {std::string(40, 'a') + " " + std::string(60, 'b'),
+       {std::string(40, 'a'), std::string(60, 'b')}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PopupLines(c.text), c.lines) << c.text;
 }
 
 TEST_F(PopupTest, RestReminderRestoresTheScreenEveryTimeAndKeepsTheAnswer) {
