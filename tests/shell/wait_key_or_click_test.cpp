@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/key_codes.h"
 #include "shell/message_box.h"
 #include "shell/shell_fixture.h"
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kReleased, Held(kLeft), Held(kBoth), kReleased, Held(kRight), kReleased},
                  {kEsc}},
         WaitCase{"KeyAnswersWhileAButtonIsHeld", {Held(kLeft), Typed('a')}, {'a'}},
-        WaitCase{"ArrowKeyGivesItsZeroFirst", {Typed(0), Typed(kScanUp)}, {0, kScanUp}}),
+        WaitCase{"ArrowKeyGivesItsZeroFirst", {Typed(0), Typed(scan::kUp)}, {0, scan::kUp}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
