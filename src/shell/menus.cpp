@@ -33,7 +33,7 @@ Menus MakeMenus() {
                           1);
   // Items 1-3 are rewritten by the status line before any menu can open.
   m.settings = MakeMenu(219, 15, "Asetukset",
-                        {"EI Rivittäin"_cp437, "EI Kommentointia", "Suoritusnopeus",
+                        {"EI Riveittäin"_cp437, "EI Kommentointia", "Suoritusnopeus",
                          "Valikoiden väri "_cp437, "Pohjan väri"_cp437},
                         1);
   m.lineByLine = MakeMenu(259, 15, " Riveittäin suoritus "_cp437, {"Päälle"_cp437, "Pois"}, 1);
