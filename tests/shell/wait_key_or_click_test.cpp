@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kEsc}},
         WaitCase{"KeyAnswersWhileAButtonIsHeld", {Held(kLeft), Typed('a')}, {'a'}},
         WaitCase{"ArrowKeyGivesItsZeroFirst", {Typed(0), Typed(scan::kUp)}, {0, scan::kUp}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace varpu::test
