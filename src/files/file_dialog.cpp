@@ -153,8 +153,8 @@ class FileDialog {
 void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
                           const std::string& name) {
   constexpr int kTextY = platform::kMaxY - 11;  // 338, where fileName stands
+  constexpr int kLegendX = 154;                 // where the split bar's legend begins
   screen.SetFillColor(15);
-  constexpr int kLegendX = 154;
   screen.Bar(10, kTextY, kLegendX - 1, kTextY + 8);
   screen.SetColor(settings.menuColor);
   screen.OutTextXY(10, kTextY, StripDisplayName(name));
