@@ -12,6 +12,10 @@ namespace varpu {
 using namespace file_texts;
 
 namespace {
+// Far more than 512 lines of program and comment take, so that only a file that
+// is no program (one endless line, gigabytes) is cut, and soon.
+constexpr std::size_t kMaxProgramFileBytes = 1 << 20;
+
 unsigned char UpperStatementChar(unsigned char c) {
   if (c == '\t') return ' ';
   if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
@@ -55,14 +59,17 @@ void FinishLoad(Session& session) {
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
                             const MemoryImage& memory) {
   LoadOutcome outcome;
-  const auto contents = platform::ReadTextFile(path, kMemorySize, kFileLineLength);
-  if (!contents.opened) {
+  const auto contents =
+      platform::ReadTextFile(path, kMemorySize, kFileLineLength, kMaxProgramFileBytes);
+  if (!contents.opened || contents.readError) {
     outcome.status = LoadStatus::CannotOpen;
     outcome.reason = contents.reason;
   } else if (contents.moreFollows) {
     outcome.status = LoadStatus::TooManyLines;
   }
-  FillStore(contents.lines, store, memory);
+  // Half a file read is no program: a failed read loads as a failed open does.
+  FillStore(outcome.status == LoadStatus::CannotOpen ? std::vector<std::string>() : contents.lines,
+            store, memory);
   return outcome;
 }
 

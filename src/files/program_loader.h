@@ -12,8 +12,9 @@ namespace varpu {
 
 enum class LoadStatus {
   Loaded,        // the whole file
-  TooManyLines,  // more than 512 lines: the first 512 are loaded
-  CannotOpen,    // missing, unreadable, or not a regular file: read as an empty text
+  TooManyLines,  // more than 512 lines, or more than 1 MiB: what was read is loaded
+  CannotOpen,    // missing, unreadable, not a regular file, or reading failed part-way:
+                 // read as an empty text
 };
 
 struct LoadOutcome {
@@ -22,10 +23,10 @@ struct LoadOutcome {
   std::string reason;
 };
 
-// Reads at most 512 lines of at most 39 characters (UTF-8 or code page 437, any
-// line end, Ctrl-Z ends the text), upper-cases each statement part, appends the
-// blank, sets lastLine and fills the remaining lines with the memory's values.
-// Also clears `translated`. Never reads unbounded data. Setting initialSP to
+// Reads at most 512 lines of at most 39 characters, and at most 1 MiB of the file
+// (UTF-8, Windows-1252 or code page 437, any line end, Ctrl-Z ends the text),
+// upper-cases each statement part, appends the blank, sets lastLine and fills the
+// remaining lines with the memory's values. Also clears `translated`. Setting initialSP to
 // lastLine is the caller's, as it belongs to the Machine.
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store, const MemoryImage& memory);
 

@@ -10,6 +10,28 @@ namespace {
 constexpr const auto& kHigh = kCp437High;
 constexpr const auto& kControlGlyphs = kCp437ControlGlyphs;
 
+// Windows-1252's characters at 0x80..0x9F; 0 where it has none.
+constexpr std::array<char32_t, 32> kWindows1252 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// Control bytes that keep a file's shape: tab, line feed, carriage return, Ctrl-Z.
+bool ShapesAFile(unsigned char byte) { return byte == 9 || byte == 10 || byte == 13 || byte == 26; }
+
+// The character of a Windows-1252 byte; "?" for the five bytes that have none.
+char32_t Windows1252ToUnicode(unsigned char byte) {
+  if (byte < 0x80 || byte >= 0xA0) return byte;
+  const char32_t code = kWindows1252[byte - 0x80];
+  return code != 0 ? code : U'?';
+}
+
+std::string_view WithoutByteOrderMark(std::string_view utf8) {
+  if (utf8.substr(0, 3) == "\xEF\xBB\xBF") utf8.remove_prefix(3);
+  return utf8;
+}
+
 // Decodes one UTF-8 sequence at pos; returns false on any malformed form.
 bool DecodeOne(std::string_view s, std::size_t& pos, char32_t& code) {
   const auto b0 = static_cast<unsigned char>(s[pos]);
@@ -136,7 +158,62 @@ void AppendUtf8(std::string& out, char32_t code) {
 std::string Cp437ToUtf8(std::string_view cp437) {
   std::string out;
   out.reserve(cp437.size() * 2);
-  for (char c : cp437) AppendUtf8(out, Cp437ToUnicode(static_cast<unsigned char>(c)));
+  for (char c : cp437) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, Cp437ToUnicode(byte, byte != 9));
+  }
+  return out;
+}
+
+std::string Windows1252ToCp437(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    unsigned char byte = '?';
+    if (!UnicodeToCp437(Windows1252ToUnicode(static_cast<unsigned char>(c)), byte)) byte = '?';
+    out.push_back(static_cast<char>(byte));
+  }
+  return out;
+}
+
+void EightBitEvidence::Feed(std::string_view bytes) {
+  for (char c : bytes) {
+    switch (static_cast<unsigned char>(c)) {
+      case 0xC4:
+      case 0xD6:
+      case 0xC5:
+      case 0xE4:
+      case 0xF6:
+      case 0xE5: windowsLetters_ = true; break;
+      case 0x84:
+      case 0x94:
+      case 0x86:
+      case 0x8E:
+      case 0x99:
+      case 0x8F: cp437Letters_ = true; break;
+      default: break;
+    }
+  }
+}
+
+std::string TextBytesToCp437(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return Utf8ToCp437(WithoutByteOrderMark(bytes));
+  EightBitEvidence evidence;
+  evidence.Feed(bytes);
+  return evidence.Windows1252() ? Windows1252ToCp437(bytes) : std::string(bytes);
+}
+
+std::string FileBytesToUtf8(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return std::string(bytes);
+  EightBitEvidence evidence;
+  evidence.Feed(bytes);
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    AppendUtf8(out, evidence.Windows1252() ? Windows1252ToUnicode(byte)
+                                           : Cp437ToUnicode(byte, !ShapesAFile(byte)));
+  }
   return out;
 }
 

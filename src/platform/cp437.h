@@ -20,8 +20,39 @@ std::string Utf8ToCp437(std::string_view utf8);
 // Appends the code page 437 bytes of valid UTF-8 to `out`; false, and `out` as it
 // was, when the text is not valid UTF-8 or has a character without a byte.
 bool Utf8ToCp437Exactly(std::string_view utf8, std::string& out);
-// Encodes code page 437 bytes as UTF-8 (control bytes pass through as themselves).
+// Encodes code page 437 text as UTF-8, every byte as the character it shows: the
+// control bytes 1..31 and 127 as their glyphs ("→" for 26), so that what a
+// UTF-8 file brought in goes out as it came. A tab stays a tab (a file's tab is 9
+// inside, as "○" is, and far more common) and NUL stays NUL. For lines and
+// messages; a whole file's line ends need FileBytesToUtf8.
 std::string Cp437ToUtf8(std::string_view cp437);
+
+// Decodes Windows-1252 (Latin-1 with printable 0x80..0x9F) into code page 437; a
+// character without a byte becomes "?".
+std::string Windows1252ToCp437(std::string_view text);
+
+// Tells which 8-bit code page a text that is not UTF-8 is written in, from the
+// bytes of its Finnish letters: Windows-1252 (or Latin-1) when it holds one of
+// that page's (0xC4, 0xD6, 0xC5, 0xE4, 0xF6, 0xE5) and none of code page 437's
+// (0x84, 0x94, 0x86, 0x8E, 0x99, 0x8F), code page 437 otherwise.
+class EightBitEvidence {
+ public:
+  void Feed(std::string_view bytes);
+  bool Windows1252() const { return windowsLetters_ && !cp437Letters_; }
+
+ private:
+  bool windowsLetters_ = false;
+  bool cp437Letters_ = false;
+};
+
+// A text's bytes in code page 437 by the rule files are read by: UTF-8 when they
+// are valid UTF-8 (a leading byte-order mark dropped), else Windows-1252 or code
+// page 437 as EightBitEvidence tells.
+std::string TextBytesToCp437(std::string_view bytes);
+
+// A whole file's bytes as UTF-8 by the same rule, its line ends, tabs and Ctrl-Z
+// kept as they are.
+std::string FileBytesToUtf8(std::string_view bytes);
 // Appends one code point as UTF-8.
 void AppendUtf8(std::string& out, char32_t code);
 

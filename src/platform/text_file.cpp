@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "common/cp437_literal.h"
@@ -34,6 +36,8 @@ class Utf8Validator {
     }
   }
   bool Valid() const { return valid_ && pending_ == 0; }
+  // Valid up to a sequence that the end of what was read may have cut.
+  bool ValidSoFar() const { return valid_; }
 
  private:
   // Long runs of ASCII are the common case; step over them eight bytes at a time.
@@ -178,17 +182,39 @@ std::string_view TrimIncompleteTail(std::string_view s) {
   return s;
 }
 
-void ConvertLines(std::vector<std::string>& lines, bool utf8, std::size_t maxLength) {
+enum class Encoding { Utf8, Windows1252, Cp437 };
+
+void ConvertLines(std::vector<std::string>& lines, Encoding encoding, std::size_t maxLength) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
     std::string& line = lines[k];
-    if (utf8) {
+    if (encoding == Encoding::Utf8) {
       std::string_view raw = TrimIncompleteTail(line);
       if (k == 0 && raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
       line = Utf8ToCp437(raw);
+    } else if (encoding == Encoding::Windows1252) {
+      line = Windows1252ToCp437(line);
     }
     if (line.size() > maxLength) line.resize(maxLength);
   }
 }
+
+// Watches every byte that the lines are cut from, to tell how they are encoded.
+class EncodingWatch {
+ public:
+  void Feed(const unsigned char* p, std::size_t n) {
+    utf8_.Feed(p, n);
+    eightBit_.Feed(std::string_view(reinterpret_cast<const char*>(p), n));
+  }
+  // cutShort: reading stopped at a byte limit, perhaps inside a character.
+  Encoding Decide(bool cutShort) const {
+    if (cutShort ? utf8_.ValidSoFar() : utf8_.Valid()) return Encoding::Utf8;
+    return eightBit_.Windows1252() ? Encoding::Windows1252 : Encoding::Cp437;
+  }
+
+ private:
+  Utf8Validator utf8_;
+  EightBitEvidence eightBit_;
+};
 
 // Opens without blocking (a FIFO would wait for a writer) and accepts only a
 // regular file.
@@ -228,8 +254,8 @@ std::string ErrnoReason(int err) {
   }
 }
 
-TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
-                              std::size_t maxLength) {
+TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std::size_t maxLength,
+                              std::size_t maxBytes) {
   TextFileContents result;
   const int fd = OpenRegularFile(path, result.reason);
   if (fd < 0) return result;
@@ -237,26 +263,65 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines,
 
   // A UTF-8 character takes at most 4 bytes; the first line may start with a BOM.
   LineSplitter splitter(maxLines, 4 * maxLength + 3);
-  Utf8Validator validator;
+  EncodingWatch watch;
   std::vector<unsigned char> chunk(kChunkSize);
+  std::size_t consumed = 0;
   while (!splitter.Done()) {
     const ssize_t got = ::read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) result.readError = true;
+    if (got < 0) {
+      result.readError = true;
+      result.reason = ErrnoReason(errno);
+    }
     if (got <= 0) {
       splitter.EndOfFile();
       break;
     }
-    const std::size_t used = splitter.Feed(chunk.data(), static_cast<std::size_t>(got));
-    validator.Feed(chunk.data(), used);
+    const std::size_t allowed = std::min(static_cast<std::size_t>(got), maxBytes - consumed);
+    const std::size_t used = splitter.Feed(chunk.data(), allowed);
+    watch.Feed(chunk.data(), used);
+    consumed += used;
+    if (allowed < static_cast<std::size_t>(got) && !splitter.Done()) {
+      // More text than may be read: what was read stays, as after maxLines lines.
+      result.moreFollows = true;
+      splitter.EndOfFile();
+    }
   }
   ::close(fd);
 
-  result.moreFollows = splitter.MoreFollows();
-  result.utf8 = validator.Valid();
+  result.moreFollows = result.moreFollows || splitter.MoreFollows();
+  const Encoding encoding = watch.Decide(result.moreFollows);
+  result.utf8 = encoding == Encoding::Utf8;
+  result.windows1252 = encoding == Encoding::Windows1252;
   result.lines = std::move(splitter.Lines());
-  ConvertLines(result.lines, result.utf8, maxLength);
+  ConvertLines(result.lines, encoding, maxLength);
   return result;
+}
+
+bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::string& line,
+                        std::string& reason) {
+  line.clear();
+  const int fd = OpenRegularFile(path, reason);
+  if (fd < 0) return false;
+  char chunk[256];
+  bool ok = true;
+  while (line.size() < maxBytes) {
+    const std::size_t wanted = std::min(sizeof chunk, maxBytes - line.size());
+    const ssize_t got = ::read(fd, chunk, wanted);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      reason = ErrnoReason(errno);
+      ok = false;
+    }
+    if (got <= 0) break;
+    const std::string_view piece(chunk, static_cast<std::size_t>(got));
+    const std::size_t end = piece.find_first_of("\r\n\x1A");
+    line.append(piece.substr(0, end));
+    if (end != std::string_view::npos) break;
+  }
+  ::close(fd);
+  if (!ok) line.clear();
+  return ok;
 }
 
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes,
@@ -299,6 +364,50 @@ bool WriteAllBytes(int fd, std::string_view bytes, int& err) {
   return true;
 }
 
+namespace {
+
+// A new, empty file beside path, named for what it is, created as open() creates
+// any new file (0666 less the umask); -1 with errno set when none can be made.
+int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+  const std::size_t slash = path.rfind('/');
+  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  // The temporary's name must fit where the file's own name just fits (255 bytes),
+  // so it keeps only the start of the name.
+  constexpr std::size_t kTemporaryStem = 64;
+  const std::string stem = directory + "." + base.substr(0, kTemporaryStem) + ".varpu-tmp-";
+  static constexpr char kLetters[] =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::uint64_t seed =
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+      (static_cast<std::uint64_t>(::getpid()) << 32);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    temporary = stem;
+    for (int k = 0; k < 6; ++k) temporary.push_back(kLetters[(seed >> (8 + 6 * k)) % 62]);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// Fills the temporary, closes it and puts it in path's place; 0, or the errno of
+// the failure.
+int FillCloseAndRename(int fd, const std::string& temporary, const std::string& path,
+                       std::string_view content) {
+  int err = 0;
+  struct stat st {};
+  // A replaced file keeps its mode; a new one keeps the mode it was created with.
+  if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+  if (err == 0) WriteAllBytes(fd, content, err);
+  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && err == 0) err = errno;
+  if (err == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
+  return err;
+}
+
+}  // namespace
+
 bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
@@ -307,41 +416,18 @@ bool ReplaceFileContents(const std::string& path, std::string_view content, std:
     reason = S_ISDIR(st.st_mode) ? "se on hakemisto" : "se ei ole tavallinen tiedosto";
     return false;
   }
-  const std::size_t slash = path.rfind('/');
-  const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
-  // The temporary's name must fit where the file's own name just fits (255 bytes),
-  // so it keeps only the start of the name.
-  constexpr std::size_t kTemporaryStem = 64;
-  std::string temporary = directory + "." + base.substr(0, kTemporaryStem) + ".XXXXXX";
-  const int fd = ::mkstemp(temporary.data());
+  std::string temporary;
+  const int fd = CreateTemporaryBeside(path, temporary);
   if (fd < 0) {
     reason = ErrnoReason(errno);
     return false;
   }
-  int err = 0;
-  // mkstemp makes the file private; keep the mode of the file being replaced.
-  const bool existed = ::stat(path.c_str(), &st) == 0;
-  bool ok = ::fchmod(fd, existed ? (st.st_mode & 07777) : 0644) == 0;
-  if (!ok) err = errno;
-  ok = ok && WriteAllBytes(fd, content, err);
-  if (ok && ::fsync(fd) != 0) {
-    err = errno;
-    ok = false;
-  }
-  if (::close(fd) != 0 && ok) {
-    err = errno;
-    ok = false;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    err = errno;
-    ok = false;
-  }
-  if (!ok) {
+  const int err = FillCloseAndRename(fd, temporary, path, content);
+  if (err != 0) {
     ::unlink(temporary.c_str());
     reason = ErrnoReason(err);
   }
-  return ok;
+  return err == 0;
 }
 
 }  // namespace varpu::platform

@@ -3,27 +3,40 @@
 // and writing a whole file so that it is replaced only by a complete new one.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace varpu::platform {
 
+constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();
+
 struct TextFileContents {
   bool opened = false;             // false: nothing was read, `reason` says why
   std::string reason;              // code page 437, Finnish, e.g. "tiedostoa ei l\x94ydy"
   std::vector<std::string> lines;  // code page 437, each at most maxLength characters
-  bool moreFollows = false;        // maxLines lines were read and more text followed
-  bool readError = false;          // reading stopped early; `lines` holds what was read
-  bool utf8 = false;               // the bytes read were taken as UTF-8
+  bool moreFollows = false;  // reading stopped at maxLines lines or maxBytes bytes, more followed
+  bool readError = false;    // reading failed part-way, `reason` says why; `lines` is what was read
+  bool utf8 = false;         // the bytes read were taken as UTF-8
+  bool windows1252 = false;  // not UTF-8, and taken as Windows-1252 (Latin-1)
 };
 
 // Reads at most maxLines lines of at most maxLength characters each (the rest of a
-// longer line is skipped). A line ends at CR, LF or CR LF; Ctrl-Z ends the text.
-// Only a regular file is read: a directory, FIFO or device is refused with a
-// reason, and opening never blocks. The file is taken as UTF-8 when the bytes read
-// are valid UTF-8 (a leading byte-order mark is dropped), else as code page 437.
-TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std::size_t maxLength);
+// longer line is skipped), and at most maxBytes bytes of the file. A line ends at
+// CR, LF or CR LF; Ctrl-Z ends the text. Only a regular file is read: a directory,
+// FIFO or device is refused with a reason, and opening never blocks. The bytes
+// read are taken as UTF-8 when they are valid UTF-8 (a leading byte-order mark is
+// dropped), else as Windows-1252 or code page 437 as EightBitEvidence (cp437.h)
+// tells from the whole of them.
+TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std::size_t maxLength,
+                              std::size_t maxBytes = kNoByteLimit);
+
+// The bytes of a regular file's first line (before its first CR, LF or Ctrl-Z), at
+// most maxBytes of them; nothing after them is read. False with `reason` (code
+// page 437, Finnish) when the file cannot be opened or read.
+bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::string& line,
+                        std::string& reason);
 
 // Reads a whole regular file of at most maxBytes bytes into `bytes`. On failure
 // `bytes` is empty and `reason` (code page 437, Finnish) says why.
@@ -33,9 +46,13 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
 // Writes every byte, retrying short writes; on failure returns false with errno in err.
 bool WriteAllBytes(int fd, std::string_view bytes, int& err);
 
-// Writes content into a temporary file in the target's directory, syncs it and
-// renames it over path. On failure nothing existing changes, the temporary is
-// removed, and `reason` (code page 437, Finnish) says why.
+// Writes content into a temporary file in the target's directory (named
+// ".NAME.varpu-tmp-XXXXXX", so that one left by a crash tells what it is), syncs
+// it and renames it over path. A new file gets the mode 0666 less the umask; a
+// replaced one keeps its mode. Something other than a regular file in path's place
+// (a directory, a link, a FIFO, a device) is left alone and refused. On failure
+// nothing existing changes, the temporary is removed, and `reason` (code page 437,
+// Finnish) says why.
 bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason);
 
 // A short Finnish reason for an errno value, in code page 437.

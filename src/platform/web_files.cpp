@@ -79,9 +79,10 @@ void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
   varpu_page_editor_saved(ok, Cp437ToUtf8(reason).c_str());
 }
 
-// The file's text as UTF-8 for the editor; a code page 437 file is converted, and
-// saving writes UTF-8, which loads as the same characters. `problem` says why the
-// file cannot be edited here; the editor then only shows it.
+// The file's text as UTF-8 for the editor; a file in code page 437 or Windows-1252
+// is converted as files are read, and saving writes UTF-8, which loads as the same
+// characters. `problem` says why the file cannot be edited here; the editor then
+// only shows it.
 std::string EditableText(const std::string& name, const PageFileLimits& limits,
                          std::string& problem) {
   if (name.empty() || !IsRegularFile(name)) return {};  // a new file
@@ -95,7 +96,7 @@ std::string EditableText(const std::string& name, const PageFileLimits& limits,
   }
   problem = Cp437ToUtf8(problem);
   if (!problem.empty()) return {};
-  return IsValidUtf8(bytes) ? bytes : Cp437ToUtf8(bytes);
+  return FileBytesToUtf8(bytes);
 }
 
 }  // namespace

@@ -72,6 +72,30 @@ TEST(ReadProgramText, EmptyFileAndMissingFileGiveAnEmptyText) {
   EXPECT_EQ(missing.reason, "tiedostoa ei l\x94ydy");
 }
 
+// A read that fails part-way gives no half program: it loads as a file that
+// cannot be opened, with the reason.
+TEST(ReadProgramText, ReadErrorLoadsNothing) {
+  SourceStore store;
+  const auto outcome = ReadProgramText("/proc/self/mem", store, NumberedMemory());
+  EXPECT_EQ(outcome.status, LoadStatus::CannotOpen);
+  EXPECT_EQ(outcome.reason, "luku- tai kirjoitusvirhe");
+  EXPECT_EQ(store.lastLine, -1);
+  EXPECT_EQ(store.lines[0], "0");
+}
+
+// Reading stops after 1 MiB however few lines that holds: what was read is kept.
+TEST(ReadProgramText, MoreThanAMegabyteIsTooLarge) {
+  TempDir dir;
+  SourceStore store;
+  const std::string start = "  svc sp, =halt ;";
+  const std::string file = dir.Write("big", start + std::string((1 << 20) - start.size(), 'x'));
+  EXPECT_EQ(ReadProgramText(file, store, MemoryImage{}).status, LoadStatus::Loaded);
+  dir.Write("big", start + std::string(1 << 20, 'x'));
+  EXPECT_EQ(ReadProgramText(file, store, MemoryImage{}).status, LoadStatus::TooManyLines);
+  EXPECT_EQ(store.lastLine, 0);
+  EXPECT_EQ(store.lines[0], "  SVC SP, =HALT ;" + std::string(22, 'x') + " ");
+}
+
 TEST(ReadProgramText, At513LinesKeepsThe512First) {
   TempDir dir;
   std::string text;

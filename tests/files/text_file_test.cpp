@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <cerrno>
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -60,36 +61,50 @@ TEST(TextFile, CrLfSplitAcrossChunksIsOneLineEnd) {
   EXPECT_EQ(read.lines[1], "B");
 }
 
+// Files written on other systems: UTF-8 first, then the code page whose Finnish
+// letters the file holds (Windows-1252's, unless code page 437's are there too).
 TEST(TextFile, EncodingIsDecidedForTheWholeFile) {
+  enum { Utf8, Windows1252, Cp437 };
   struct Case {
     const char* name;
     std::string bytes;
     Lines lines;
-    bool utf8;
+    int encoding;
   };
   const Case cases[] = {
-      {"UTF-8", "\xC3\xA4\xC3\xB6\xC3\xA5\n\xC3\x84", {"\x84\x94\x86", "\x8E"}, true},
+      {"UTF-8", "\xC3\xA4\xC3\xB6\xC3\xA5\n\xC3\x84", {"\x84\x94\x86", "\x8E"}, Utf8},
       {"UTF-8 with BOM",
        "\xEF\xBB\xBF"
        "A\xC3\xA4\nB",
        {"A\x84", "B"},
-       true},
-      {"code page 437", "\x84\x94\n\x8E", {"\x84\x94", "\x8E"}, false},
+       Utf8},
+      {"code page 437", "\x84\x94\n\x8E", {"\x84\x94", "\x8E"}, Cp437},
       {"one bad byte late makes every line code page 437",
        "\xC3\xA4\nok\n\xFF",
        {"\xC3\xA4", "ok", "\xFF"},
-       false},
+       Cp437},
       {"UTF-8 without a glyph becomes ?",
        "\xE2\x82\xAC"
        "1",
        {"?1"},
-       true},
+       Utf8},
+      {"Latin-1 small letters", "p\xE4\xE4 \xF6 \xE5", {"p\x84\x84 \x94 \x86"}, Windows1252},
+      {"Latin-1 capitals", "\xC4\n\xD6\n\xC5", {"\x8E", "\x99", "\x8F"}, Windows1252},
+      {"Windows-1252 punctuation", "\x95 \x80 \x96\xE4", {"\x07 ? ?\x84"}, Windows1252},
+      {"Latin-1 other letters", "\xE9\xFC\xC4", {"\x82\x81\x8E"}, Windows1252},
+      {"a code page 437 letter anywhere keeps the file code page 437",
+       "\xE4\n\n\x94",
+       {"\xE4", "", "\x94"},
+       Cp437},
+      {"no Finnish letter of either stays code page 437", "\xC9\xFF", {"\xC9\xFF"}, Cp437},
+      {"a lone Windows-1252 quote is code page 437's \"o\"", "\x94\xE4", {"\x94\xE4"}, Cp437},
   };
   TempDir dir;
   for (const auto& c : cases) {
     const auto read = ReadTextFile(dir.Write("t", c.bytes), 512, 39);
     EXPECT_EQ(read.lines, c.lines) << c.name;
-    EXPECT_EQ(read.utf8, c.utf8) << c.name;
+    EXPECT_EQ(read.utf8, c.encoding == Utf8) << c.name;
+    EXPECT_EQ(read.windows1252, c.encoding == Windows1252) << c.name;
   }
 }
 
@@ -144,6 +159,72 @@ TEST(TextFile, HugeSingleLineKeepsOnlyItsStart) {
   EXPECT_EQ(read.lines[0], "ABC" + std::string(36, 'z'));
 }
 
+// At most maxBytes bytes are read; what they hold is kept, and more text after
+// them counts as more to follow. A character the limit cuts keeps the file UTF-8.
+TEST(TextFile, StopsAtTheByteLimit) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Lines lines;
+    bool more;
+    bool utf8;
+  };
+  std::string letters;
+  for (int k = 0; k < 60; ++k) letters += "\xC3\xA4";
+  const Case cases[] = {
+      {"within the limit", "A\nB\n", {"A", "B"}, false, true},
+      {"exactly the limit", std::string(99, 'x') + "\n", {std::string(39, 'x')}, false, true},
+      {"a line over the limit",
+       "A\n" + std::string(200, 'y'),
+       {"A", std::string(39, 'y')},
+       true,
+       true},
+      {"lines over the limit", std::string(150, '\n'), Lines(100, ""), true, true},
+      {"a character cut at the limit", "B" + letters, {"B" + std::string(38, '\x84')}, true, true},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const auto read = ReadTextFile(dir.Write("t", c.bytes), 512, 39, 100);
+    EXPECT_EQ(read.lines, c.lines) << c.name;
+    EXPECT_EQ(read.moreFollows, c.more) << c.name;
+    EXPECT_EQ(read.utf8, c.utf8) << c.name;
+  }
+}
+
+// A file that opens but fails to read part-way says so, with the reason.
+TEST(TextFile, ReadErrorIsReportedWithItsReason) {
+  const auto read = ReadTextFile("/proc/self/mem", 512, 39);  // opens, then EIO at address 0
+  ASSERT_TRUE(read.opened);
+  EXPECT_TRUE(read.readError);
+  EXPECT_EQ(read.reason, "luku- tai kirjoitusvirhe");
+  std::string line, reason;
+  EXPECT_FALSE(ReadFirstLineBytes("/proc/self/mem", 100, line, reason));
+  EXPECT_EQ(reason, "luku- tai kirjoitusvirhe");
+}
+
+TEST(TextFile, FirstLineBytesStopAtTheLineEndOrTheLimit) {
+  const struct {
+    std::string bytes, line;
+  } cases[] = {
+      {"/usr/bin/ed\nsecond\n", "/usr/bin/ed"},
+      {"/bin/ed\r\n", "/bin/ed"},
+      {"/bin/ed\x1A/more", "/bin/ed"},
+      {"\n/bin/ed", ""},
+      {"", ""},
+      {std::string("k\xE4\xFF\x84\0x\n", 7), std::string("k\xE4\xFF\x84\0x", 6)},
+      {std::string(5000, 'e'), std::string(20, 'e')},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    std::string line, reason;
+    ASSERT_TRUE(ReadFirstLineBytes(dir.Write("t", c.bytes), 20, line, reason)) << reason;
+    EXPECT_EQ(line, c.line) << c.bytes;
+  }
+  std::string line, reason;
+  EXPECT_FALSE(ReadFirstLineBytes(dir.path(), 10, line, reason));
+  EXPECT_EQ(reason, "se on hakemisto");
+}
+
 TEST(TextFile, RefusesWhatIsNotARegularFile) {
   TempDir dir;
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
@@ -180,6 +261,36 @@ TEST(TextFile, ReadFileBytesTakesAWholeFileUpToItsLimit) {
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadFileBytes(dir / "fifo", 100, read, reason));
   EXPECT_EQ(reason, "se ei ole tavallinen tiedosto");
+}
+
+// A new file gets 0666 less the umask, as every program's new files do; a file
+// that is replaced keeps its own mode.
+TEST(TextFile, ReplacedFilesHonourTheUmaskOrKeepTheirMode) {
+  TempDir dir;
+  const struct {
+    mode_t umask;
+    mode_t newMode;
+  } cases[] = {{077, 0600}, {022, 0644}, {002, 0664}, {0, 0666}};
+  for (const auto& c : cases) {
+    const mode_t old = ::umask(c.umask);
+    std::string reason;
+    std::filesystem::remove(dir / "new");
+    const bool written = ReplaceFileContents(dir / "new", "text", reason);
+    ::umask(old);
+    ASSERT_TRUE(written) << reason;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.newMode) << std::oct << c.umask;
+  }
+  const mode_t old = ::umask(077);
+  ASSERT_EQ(::chmod((dir / "new").c_str(), 0640), 0);
+  std::string reason;
+  EXPECT_TRUE(ReplaceFileContents(dir / "new", "again", reason)) << reason;
+  ::umask(old);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(varpu::testing::ReadAll(dir / "new"), "again");
 }
 
 TEST(TextFile, WriteAllBytesReportsAFullDevice) {

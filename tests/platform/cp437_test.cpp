@@ -29,6 +29,51 @@ TEST(Cp437, ControlGlyphsOnlyWhenAsked) {
   EXPECT_EQ(Utf8ToCp437("5\u20AC"), "5?");
 }
 
+// "→", "§" and "•" in a UTF-8 program are 0x1A, 0x15 and 0x07 inside; whatever
+// VARPU writes gives them back as those characters, not as Ctrl-Z, NAK or BEL. A
+// tab is 9 inside whether a tab or "○" was read, and stays a tab.
+TEST(Cp437, ControlBytesGoOutAsTheCharactersTheyCameFrom) {
+  EXPECT_EQ(Cp437ToUtf8("\x1A\x15\x07"), "→§•");
+  EXPECT_EQ(Utf8ToCp437("→§•"), "\x1A\x15\x07");
+  EXPECT_EQ(Cp437ToUtf8("a\tb"), "a\tb");
+  EXPECT_EQ(Cp437ToUtf8(std::string("\0", 1)), std::string("\0", 1));
+  EXPECT_EQ(Cp437ToUtf8("\x1B[2J\r\n\x7F"), "←[2J♪◙⌂");  // nothing a terminal acts on
+  for (int b = 1; b < 32; ++b) {
+    if (b == '\t') continue;
+    const std::string one(1, static_cast<char>(b));
+    const std::string out = Cp437ToUtf8(one);
+    EXPECT_GE(static_cast<unsigned char>(out[0]), 0x80) << b;
+    EXPECT_EQ(Utf8ToCp437(out), one) << b;
+  }
+  EXPECT_EQ(Utf8ToCp437(Cp437ToUtf8("\x7F")), "\x7F");
+}
+
+TEST(Cp437, Windows1252LettersAndPunctuation) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"\xC4\xD6\xC5\xE4\xF6\xE5", "\x8E\x99\x8F\x84\x94\x86"},
+      {"\xE9\xFC\xDF", "\x82\x81\xE1"},  // é ü ß
+      {"\x95\x83", "\x07\x9F"},          // • ƒ
+      {"\x80\x81\x93\xA4", "????"},      // € (undefined) “ ¤: none in code page 437
+      {"plain\t1\r", "plain\t1\r"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Windows1252ToCp437(c.in), c.out) << c.in;
+}
+
+// A whole file for an editor of UTF-8: its shape (line ends, tabs, Ctrl-Z) stays.
+TEST(Cp437, FileBytesToUtf8KeepsTheFileShape) {
+  const struct {
+    std::string in, out;
+  } cases[] = {
+      {"A\r\n\tB\nC\x1A", "A\r\n\tB\nC\x1A"},
+      {"k\xC3\xA4y\x1B", "k\xC3\xA4y\x1B"},    // UTF-8 as it is
+      {"k\x84y\x1B\r\n", "käy←\r\n"},          // code page 437
+      {"k\xE4y\x80\x1B\r\n", "käy€\x1B\r\n"},  // Windows-1252
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileBytesToUtf8(c.in), c.out) << c.in;
+}
+
 TEST(Cp437, Utf8Validity) {
   struct Case {
     const char* bytes;
