@@ -1,6 +1,8 @@
 #include "files/configuration.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
 
 #include "machine/source_store.h"
 #include "platform/child_process.h"
@@ -27,11 +29,31 @@ std::string InstalledDataDirectory(const std::string& programDirectory) {
   return programDirectory.substr(0, slash + 1) + "share/varpu/";
 }
 
-// The first line of the file, when it can be opened.
-bool ReadFirstLine(const std::string& path, std::string& line) {
-  const auto contents = platform::ReadTextFile(path, 1, kEditorCommandLength);
-  if (!contents.opened) return false;
-  line = contents.lines.empty() ? std::string() : contents.lines.front();
+// The first 48 characters of a text's bytes: of its characters when it is UTF-8,
+// else of its bytes.
+std::string FirstCharacters(std::string_view bytes, std::size_t count) {
+  const std::size_t end = bytes.size();
+  std::size_t cut = 0;
+  for (std::size_t characters = 0; cut < end && characters < count; ++characters) {
+    ++cut;
+    while (cut < end && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) ++cut;
+  }
+  std::string_view kept = bytes.substr(0, cut);
+  return std::string(platform::IsValidUtf8(kept) ? kept : bytes.substr(0, count));
+}
+
+// The first line of the file, when it can be read: its bytes for starting the
+// editor, its characters for showing it.
+bool ReadEditorLine(const std::string& path, Configuration& config) {
+  // 48 characters of at most 4 bytes each, after a byte-order mark.
+  constexpr std::size_t kLineBytes = 4 * kEditorCommandLength + 3;
+  std::string line, reason;
+  if (!platform::ReadFirstLineBytes(path, kLineBytes, line, reason)) return false;
+  if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+  config.editorPath = FirstCharacters(line, kEditorCommandLength);
+  config.editorCommand = platform::TextBytesToCp437(config.editorPath);
+  // A NUL byte in the shown text would end it early wherever it is drawn.
+  std::replace(config.editorCommand.begin(), config.editorCommand.end(), '\0', '?');
   return true;
 }
 }  // namespace
@@ -46,7 +68,7 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
   config.programDirectory = WithSlash(programDirectory);
   for (const std::string& directory : {WithSlash(currentDirectory), config.programDirectory,
                                        InstalledDataDirectory(config.programDirectory)}) {
-    if (ReadFirstLine(directory + kConfigName, config.editorCommand)) break;
+    if (ReadEditorLine(directory + kConfigName, config)) break;
   }
   return config;
 }
@@ -73,9 +95,15 @@ int EditorErrorCode(int err) {
   }
 }
 
-int RunEditorProgram(const std::string& editorCommand, const std::string& fileName) {
-  std::vector<std::string> argv{platform::Cp437ToUtf8(editorCommand)};
-  if (!fileName.empty()) argv.push_back(fileName);
+std::string EditorArgument(const std::string& fileName) {
+  if (!fileName.empty() && (fileName[0] == '-' || fileName[0] == '+')) return "./" + fileName;
+  return fileName;
+}
+
+int RunEditorProgram(const std::string& editorPath, const std::string& fileName) {
+  if (editorPath.find('\0') != std::string::npos) return EditorErrorCode(ENOENT);
+  std::vector<std::string> argv{editorPath};
+  if (!fileName.empty()) argv.push_back(EditorArgument(fileName));
   const auto outcome = platform::RunChildProgram(argv);
   if (outcome.startError == 0 && outcome.exitStatus == kNoEditorFound) return kNoEditorFound;
   return EditorErrorCode(outcome.startError);

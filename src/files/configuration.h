@@ -7,12 +7,18 @@
 namespace varpu {
 
 struct Configuration {
-  std::string editorCommand = "<EI EDITORIA>";  // at most 48 characters, code page 437
-  std::string programDirectory;                 // ends with "/"
+  // The editor as shown: at most 48 characters, code page 437.
+  std::string editorCommand = "<EI EDITORIA>";
+  // The same path's bytes as VARPU.CFG has them, to start the editor by: a path
+  // outside code page 437 must reach the system unchanged.
+  std::string editorPath = "<EI EDITORIA>";
+  std::string programDirectory;  // ends with "/"
 };
 
 // The program's directory is that of the running executable; VARPU.CFG is looked
 // for in the current directory, then there, then in share/varpu of an install.
+// Only its first line is read, and of that only the first 48 characters (UTF-8,
+// Windows-1252 or code page 437, as program files are read).
 Configuration ReadConfiguration();
 Configuration ReadConfiguration(const std::string& currentDirectory,
                                 const std::string& programDirectory);
@@ -22,13 +28,17 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
 // so that the not-found message names the usual place.
 std::string HelpFilePath(const Configuration& config, const std::string& name);
 
-// Runs the editor by its path, without a shell or PATH search, with fileName as its
-// single argument (none when empty), and waits for it. editorCommand is code page
-// 437 and is given to the system as UTF-8; fileName is passed as its bytes stand.
-// Returns 0, or the DOS error number that the message shows: 2 not found,
+// Runs the editor by its path's bytes (editorPath), without a shell or PATH
+// search, with EditorArgument(fileName) as its single argument (none when the name
+// is empty), and waits for it. Returns 0, or the DOS error number that the message
+// shows: 2 not found (also for a path holding a NUL byte, which names no file),
 // 5 not allowed to run, 8 out of memory, 1 anything else. The editor's own exit
 // status is not looked at, but for kNoEditorFound.
-int RunEditorProgram(const std::string& editorCommand, const std::string& fileName);
+int RunEditorProgram(const std::string& editorPath, const std::string& fileName);
+
+// The file name as the editor gets it: a relative name that begins with "-" or "+"
+// gets "./" in front, so that no editor takes it for an option or a command.
+std::string EditorArgument(const std::string& fileName);
 
 // The editor ran and ended with status 127: it found no editor to open (varpu-edit
 // says so, as a shell does of a command it cannot find).

@@ -39,7 +39,7 @@ int StartEditor(Shell& shell, const std::string& argument) {
   auto& backend = shell.platform.backend();
   if (backend.EditFile(argument)) return 0;
   backend.Suspend();
-  const int code = RunEditorProgram(shell.config.editorCommand, argument);
+  const int code = RunEditorProgram(shell.config.editorPath, argument);
   backend.Resume();
   return code;
 }

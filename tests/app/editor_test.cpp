@@ -40,16 +40,30 @@ class EditorTest : public ::testing::Test {
   TempDir dir;
 };
 
+// The name arrives as one argument that no editor can take for an option or a
+// command ("+!touch pwned" would run a shell command in vim); the window goes on
+// with the name as the user chose it.
 TEST_F(EditorTest, ModifyPassesTheFileNameAsOneArgumentAndLoadsTheResult) {
-  for (const std::string name :
-       {"with blank.asm", "q'uo\"te.asm", "$(touch pwned);x.asm", "-leading.asm"}) {
-    dir.Write(name, "  NOP\n  SVC SP, =HALT\n");
+  const struct {
+    std::string name, argument;
+  } cases[] = {
+      {"with blank.asm", "with blank.asm"},
+      {"q'uo\"te.asm", "q'uo\"te.asm"},
+      {"$(touch pwned);x.asm", "$(touch pwned);x.asm"},
+      {"-leading.asm", "./-leading.asm"},
+      {"-R.ASM", "./-R.ASM"},
+      {"--version", "./--version"},
+      {"+!touch pwned", "./+!touch pwned"},
+  };
+  for (const auto& c : cases) {
+    dir.Write(c.name, "  NOP\n  SVC SP, =HALT\n");
     const auto r =
-        Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump, name);
-    ASSERT_EQ(r.status, 0) << name << "\n" << r.err;
-    EXPECT_EQ(ReadAll(dir / "editor.log"), "1\n[" + name + "]\n") << name;
-    const std::string stem = name.substr(0, name.rfind('.'));
-    EXPECT_NE(ReadAll(dir / (stem + ".DMP")).find("LOAD R1, =7"), std::string::npos) << name;
+        Run(std::string("key E\nkey Down\nkey Enter\nwait 10\n") + kTranslateAndDump, c.name);
+    ASSERT_EQ(r.status, 0) << c.name << "\n" << r.err;
+    EXPECT_EQ(ReadAll(dir / "editor.log"), "1\n[" + c.argument + "]\n") << c.name;
+    const std::size_t dot = c.name.rfind('.');
+    const std::string stem = dot == std::string::npos ? c.name : c.name.substr(0, dot);
+    EXPECT_NE(ReadAll(dir / (stem + ".DMP")).find("LOAD R1, =7"), std::string::npos) << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
 }

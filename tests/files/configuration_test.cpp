@@ -16,6 +16,12 @@ namespace {
 using varpu::testing::ReadAll;
 using varpu::testing::TempDir;
 
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int k = 0; k < times; ++k) all += text;
+  return all;
+}
+
 class ConfigurationTest : public ::testing::Test {
  protected:
   ConfigurationTest() {
@@ -59,6 +65,34 @@ TEST_F(ConfigurationTest, AnInstalledProgramFindsTheOneInShare) {
   EXPECT_EQ(ReadConfiguration(cur, root / "usr/bin").editorCommand, "/usr/bin/beside");
 }
 
+// The path starts the editor as its bytes stand; the screen shows its characters.
+TEST_F(ConfigurationTest, EditorPathKeepsItsBytesAndIsShownConverted) {
+  const struct {
+    const char* label;
+    std::string file, path, shown;
+  } cases[] = {
+      {"UTF-8 outside code page 437", "/opt/\xE2\x82\xAC/ed\n", "/opt/\xE2\x82\xAC/ed",
+       "/opt/?/ed"},
+      {"UTF-8 Finnish", "/opt/k\xC3\xA4ytt\xC3\xA4j\xC3\xA4/ed\n",
+       "/opt/k\xC3\xA4ytt\xC3\xA4j\xC3\xA4/ed", "/opt/k\x84ytt\x84j\x84/ed"},
+      {"Latin-1", "/opt/k\xE4ytt\xE4j\xE4/ed\n", "/opt/k\xE4ytt\xE4j\xE4/ed",
+       "/opt/k\x84ytt\x84j\x84/ed"},
+      {"code page 437", "/opt/k\x84ytt\x84j\x84/ed\n", "/opt/k\x84ytt\x84j\x84/ed",
+       "/opt/k\x84ytt\x84j\x84/ed"},
+      {"NUL byte", std::string("/bin/e\0d\n", 9), std::string("/bin/e\0d", 8), "/bin/e?d"},
+      {"byte-order mark", "\xEF\xBB\xBF/bin/ed\n", "/bin/ed", "/bin/ed"},
+      {"48 characters of two bytes", std::string(30, 'e') + Repeated("\xC3\xA4", 30),
+       std::string(30, 'e') + Repeated("\xC3\xA4", 18),
+       std::string(30, 'e') + std::string(18, '\x84')},
+  };
+  for (const auto& c : cases) {
+    root.Write("cur/VARPU.CFG", c.file);
+    const Configuration config = ReadConfiguration(cur, prog);
+    EXPECT_EQ(config.editorPath, c.path) << c.label;
+    EXPECT_EQ(config.editorCommand, c.shown) << c.label;
+  }
+}
+
 TEST_F(ConfigurationTest, NoFileKeepsNoEditor) {
   EXPECT_EQ(ReadConfiguration(cur, prog).editorCommand, "<EI EDITORIA>");
 }
@@ -66,7 +100,8 @@ TEST_F(ConfigurationTest, NoFileKeepsNoEditor) {
 TEST_F(ConfigurationTest, HelpFileBesideTheProgramThenInShare) {
   std::filesystem::create_directories(root / "share/varpu");
   std::filesystem::create_directories(root / "bin");
-  const Configuration config{"", root / "bin/"};
+  Configuration config;
+  config.programDirectory = root / "bin/";
   EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "bin/VARPU.TX1");
   root.Write("share/varpu/VARPU.TX1", "help");
   EXPECT_EQ(HelpFilePath(config, "VARPU.TX1"), root / "share/varpu/VARPU.TX1");
@@ -87,15 +122,46 @@ class EditorTest : public ::testing::Test {
   std::string editor;
 };
 
-TEST_F(EditorTest, FileNameArrivesAsOneUntouchedArgument) {
-  const std::string names[] = {
-      "with blank.asm", "it's \"quoted\".asm", "$(touch hacked)", "a;b|c&d", "-rf",
-      "*.asm",          "\xC3\xA4\xFF.asm"};
-  for (const auto& name : names) {
-    ASSERT_EQ(RunEditorProgram(editor, name), 0) << name;
-    EXPECT_EQ(RecordedArguments(), std::string("1\0", 2) + name + std::string(1, '\0')) << name;
+// A name reaches the editor as one argument, and never as an option: vim would
+// run "+!touch X" as a command, many editors take "--version" or "-R" as options.
+TEST_F(EditorTest, FileNameArrivesAsOneArgumentThatIsNoOption) {
+  const struct {
+    std::string name, argument;
+  } cases[] = {
+      {"with blank.asm", "with blank.asm"},
+      {"it's \"quoted\".asm", "it's \"quoted\".asm"},
+      {"$(touch hacked)", "$(touch hacked)"},
+      {"a;b|c&d", "a;b|c&d"},
+      {"*.asm", "*.asm"},
+      {"\xC3\xA4\xFF.asm", "\xC3\xA4\xFF.asm"},
+      {"-rf", "./-rf"},
+      {"-R.ASM", "./-R.ASM"},
+      {"--version", "./--version"},
+      {"+!touch hacked", "./+!touch hacked"},
+      {"+", "./+"},
+      {"dir/-R.ASM", "dir/-R.ASM"},
+      {"/tmp/-R.ASM", "/tmp/-R.ASM"},
+      {"a-b+c.asm", "a-b+c.asm"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RunEditorProgram(editor, c.name), 0) << c.name;
+    EXPECT_EQ(RecordedArguments(), std::string("1\0", 2) + c.argument + std::string(1, '\0'))
+        << c.name;
   }
   EXPECT_FALSE(std::filesystem::exists(dir / "hacked"));
+}
+
+// A path outside code page 437 reaches the system as its bytes; a NUL byte would
+// cut it to another program's path, so such a path does not start at all.
+TEST_F(EditorTest, PathBytesStartTheEditorAndANulByteStartsNothing) {
+  const std::string euro = dir / "\xE2\x82\xAC-editor";
+  const std::string latin1 = dir / "k\xE4ytt\xE4j\xE4";
+  for (const std::string& path : {euro, latin1}) {
+    std::filesystem::copy_file(editor, path);
+    ASSERT_EQ(RunEditorProgram(path, "f.asm"), 0) << path;
+    EXPECT_EQ(RecordedArguments(), std::string("1\0f.asm\0", 8)) << path;
+  }
+  EXPECT_EQ(RunEditorProgram(editor + std::string("\0x", 2), "f.asm"), 2);
 }
 
 TEST_F(EditorTest, EmptyFileNameGivesNoArgument) {

@@ -34,8 +34,7 @@ const BadConfiguration kCases[] = {
      [](const Scratch& d) { d.Write("VARPU.CFG", "/" + std::string(1 << 20, 'e')); },
      "/" + std::string(47, 'e')},
     {"nul_and_ctrl_z",
-     [](const Scratch& d) { d.Write("VARPU.CFG", std::string("/bin/e\0d\x1A", 9)); },
-     std::string("/bin/e\0d", 8)},
+     [](const Scratch& d) { d.Write("VARPU.CFG", std::string("/bin/e\0d\x1A", 9)); }, "/bin/e?d"},
 };
 
 class BadConfigurationFile : public ::testing::TestWithParam<BadConfiguration> {};
