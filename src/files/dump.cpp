@@ -42,14 +42,19 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
                       const SourceStore& store) {
   DumpOutcome outcome;
   outcome.path = DumpName(programFile);
-  std::string content;
-  const int lastAddress = std::min(machine.stackHighWater, kLastAddress);
-  for (int a = 0; a <= lastAddress; ++a) {
-    content += platform::Cp437ToUtf8(DumpLine(machine, store, a));
-    content += "\r\n";
-  }
   std::string reason;
-  outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
+  if (platform::IsSameFile(outcome.path, programFile)) {
+    // A program named X.DMP, or a link: the dump would replace the program itself.
+    reason = "se on itse ohjelmatiedosto";
+  } else {
+    std::string content;
+    const int lastAddress = std::min(machine.stackHighWater, kLastAddress);
+    for (int a = 0; a <= lastAddress; ++a) {
+      content += platform::Cp437ToUtf8(DumpLine(machine, store, a));
+      content += "\r\n";
+    }
+    outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
+  }
   if (!outcome.written)
     outcome.error = kDumpFailed + platform::DisplayFileName(outcome.path) + ": " + reason;
   return outcome;

@@ -23,7 +23,8 @@ struct DumpOutcome {
 
 // Writes addresses 0 .. min(stackHighWater, 511) in UTF-8 with CR LF line ends,
 // through a temporary file renamed into place, so an existing dump is replaced
-// only by a complete new one.
+// only by a complete new one. Refused when the dump's name is the program file
+// itself (a program named X.DMP, or a link to it).
 DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
                       const SourceStore& store);
 

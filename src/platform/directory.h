@@ -23,6 +23,10 @@ std::string ExecutableDirectory();
 // Whether path names an existing regular file (following links).
 bool IsRegularFile(const std::string& path);
 
+// Whether both paths name one existing file on disk (the same device and inode),
+// however they are spelled and through whatever links.
+bool IsSameFile(const std::string& a, const std::string& b);
+
 // Whether `name` can be a file of the current directory that the file dialog lists:
 // not empty, at most 255 bytes, no "/", no control byte, not hidden (no leading ".").
 // Names that come from outside (a page's upload or editor) must pass it.

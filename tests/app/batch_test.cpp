@@ -1,6 +1,7 @@
 // varpu --run and --dump, run as a separate process on programs written here.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -259,6 +260,21 @@ TEST_F(BatchTest, DumpThatCannotBeWrittenIsAnErrorNotASuccess) {
     EXPECT_EQ(r.status, 1) << args.size();
     EXPECT_TRUE(Has(r.err, "Käskydumppia ei voitu kirjoittaa"));
     EXPECT_FALSE(Has(r.err, "Käskydumpit tiedostossa"));
+  }
+}
+
+// (umask 077; varpu --dump X.ASM) gives a dump only its owner may read.
+TEST_F(BatchTest, NewDumpHonoursTheUmask) {
+  const std::string file = Program(kPrintFive);
+  for (const auto& [mask, mode] : {std::pair<mode_t, mode_t>{077, 0600}, {022, 0644}}) {
+    std::filesystem::remove(dir / "PROG.DMP");
+    const mode_t old = ::umask(mask);
+    const auto r = RunVarpu({"--dump", file});
+    ::umask(old);
+    ASSERT_EQ(r.status, 0) << r.err;
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "PROG.DMP").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode) << std::oct << mask;
   }
 }
 

@@ -109,6 +109,24 @@ TEST(WriteDump, FailureChangesNothingAndSaysWhy) {
   EXPECT_EQ(Entries(dir.path()), (std::vector<std::string>{"d.DMP", "full.DMP"}));
 }
 
+// A dump never replaces its own program: named KOE.DMP, or linked to the dump's name.
+TEST(WriteDump, RefusesToReplaceTheProgramItself) {
+  TempDir dir;
+  const std::string program = "  SVC SP, =HALT\n";
+  dir.Write("KOE.DMP", program);
+  dir.Write("H.ASM", program);
+  ASSERT_EQ(::link((dir / "H.ASM").c_str(), (dir / "H.DMP").c_str()), 0);
+  dir.Write("S.ASM", program);
+  ASSERT_EQ(::symlink("S.ASM", (dir / "S.DMP").c_str()), 0);
+  for (const std::string name : {"KOE.DMP", "H.ASM", "S.ASM"}) {
+    const auto outcome = WriteDump(dir / name, ProgramOfLength(3), SourceStore{});
+    EXPECT_FALSE(outcome.written) << name;
+    EXPECT_EQ(outcome.error, "K\x84skydumppia ei voitu kirjoittaa tiedostoon " +
+                                 DumpName(dir / name) + ": se on itse ohjelmatiedosto");
+    EXPECT_EQ(ReadAll(dir / name), program);
+  }
+}
+
 // A write that fails half way (the file size limit stops it) must leave the old
 // dump as it was and no temporary behind. Run in a child so the limit stays there.
 TEST(WriteDump, FailedWriteKeepsTheOldDump) {

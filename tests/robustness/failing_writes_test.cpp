@@ -1,6 +1,7 @@
 // The dump written where it cannot be: a device, a full disk, a read-only
-// directory, a directory in its place. Batch mode says so and exits with 1; the
-// window shows its box and goes on; an existing dump stays as it was.
+// directory, a directory in its place, the program file itself. Batch mode says
+// so and exits with 1; the window shows its box and goes on; an existing dump (or
+// the program in its place) stays as it was.
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ struct WriteCase {
   const char* name;
   std::function<std::string(const Scratch& dir)> prepare;
   bool asNobody = false;
-  bool keepsOldDump = true;  // a regular old dump is there to be kept
+  std::string dumpHolds;  // what X.DMP must still hold; empty: only that it is still there
 };
 
 std::string ProgramWithOldDump(const Scratch& dir) {
@@ -59,13 +60,13 @@ const WriteCase kCases[] = {
        ::symlink("/dev/full", (dir / "X.DMP").c_str());
        return dir.Write("X.ASM", kProgram);
      },
-     false, false},
+     false, ""},
     {"directory_in_its_place",
      [](const Scratch& dir) {
        ::mkdir((dir / "X.DMP").c_str(), 0755);
        return dir.Write("X.ASM", kProgram);
      },
-     false, false},
+     false, ""},
     {"read_only_directory",
      [](const Scratch& dir) {
        const std::string program = ProgramWithOldDump(dir);
@@ -74,7 +75,23 @@ const WriteCase kCases[] = {
        ::chmod(dir.path().c_str(), 0555);
        return program;
      },
-     true, true},
+     true, kOldDump},
+    // The dump's name is the program file itself, by name or through a link.
+    {"program_named_as_its_dump", [](const Scratch& dir) { return dir.Write("X.DMP", kProgram); },
+     false, kProgram},
+    {"dump_hard_linked_to_the_program",
+     [](const Scratch& dir) {
+       const std::string program = dir.Write("X.ASM", kProgram);
+       ::link(program.c_str(), (dir / "X.DMP").c_str());
+       return program;
+     },
+     false, kProgram},
+    {"dump_symlinked_to_the_program",
+     [](const Scratch& dir) {
+       ::symlink("X.ASM", (dir / "X.DMP").c_str());
+       return dir.Write("X.ASM", kProgram);
+     },
+     false, kProgram},
 };
 
 class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
@@ -90,8 +107,8 @@ class FailingDumpWrite : public ::testing::TestWithParam<WriteCase> {
     return {.stdinText = "", .cwd = "/", .timeoutMs = 30'000, .asNobody = GetParam().asNobody};
   }
   void ExpectDumpUntouched() {
-    if (GetParam().keepsOldDump) {
-      EXPECT_EQ(ReadAll(dir / "X.DMP"), kOldDump);
+    if (!GetParam().dumpHolds.empty()) {
+      EXPECT_EQ(ReadAll(dir / "X.DMP"), GetParam().dumpHolds);
     }
     struct stat st {};
     ASSERT_EQ(::lstat((dir / "X.DMP").c_str(), &st), 0) << "the dump's place is gone";
