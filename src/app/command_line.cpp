@@ -61,6 +61,8 @@ std::string ApplyOption(const std::string& name, const std::string& value, Comma
     cl.scriptPath = value;
     flags.scriptOption = true;
   } else if (name == "--shots") {
+    // An empty name would put the pictures in the root directory.
+    if (value.empty()) return Terminal("tyhj\x84 hakemiston nimi: --shots");
     cl.shotsDirectory = value;
     flags.scriptOption = true;
   }

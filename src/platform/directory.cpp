@@ -93,4 +93,6 @@ std::string DisplayFileName(const std::string& raw) {
   return shown;
 }
 
+std::string TerminalFileName(const std::string& raw) { return Cp437ToUtf8(DisplayFileName(raw)); }
+
 }  // namespace varpu::platform

@@ -41,4 +41,7 @@ namespace varpu::platform {
 // bytes (below 32, and 127) are always shown as "?".
 std::string DisplayFileName(const std::string& raw);
 
+// The same form in UTF-8, for a terminal.
+std::string TerminalFileName(const std::string& raw);
+
 }  // namespace varpu::platform

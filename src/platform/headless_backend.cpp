@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/backends.h"
+#include "platform/directory.h"
 #include "platform/png_writer.h"
 
 namespace varpu::platform {
@@ -100,22 +101,26 @@ constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   // A script is a small regular file: a directory, a device or a FIFO is refused,
   // and reading stops at a size no script reaches.
+  const std::string shown = TerminalFileName(options.scriptPath);
   std::error_code failure;
   if (!std::filesystem::is_regular_file(options.scriptPath, failure)) {
-    error = "the script " + options.scriptPath + " is not a regular file";
+    error = "the script " + shown + " is not a regular file";
     return nullptr;
   }
   std::ifstream in(options.scriptPath, std::ios::binary);
   if (!in) {
-    error = "cannot read the script " + options.scriptPath;
+    error = "cannot read the script " + shown;
     return nullptr;
   }
   std::string text(kMaxScriptBytes + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {  // it opened, but reading failed part-way (EIO)
+    error = "cannot read the script " + shown;
+    return nullptr;
+  }
   text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxScriptBytes) {
-    error = "the script " + options.scriptPath + " is larger than " +
-            std::to_string(kMaxScriptBytes) + " bytes";
+    error = "the script " + shown + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
     return nullptr;
   }
   std::vector<ScriptAction> actions;

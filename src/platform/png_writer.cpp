@@ -2,20 +2,22 @@
 
 #include <png.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include "platform/cp437.h"
+#include "platform/directory.h"
+#include "platform/text_file.h"
 
 namespace varpu::platform {
 
 namespace {
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  static_cast<std::string*>(png_get_io_ptr(png))
+      ->append(reinterpret_cast<const char*>(data), length);
+}
+
+void NoFlush(png_structp) {}
 
 // libpng reports errors by longjmp; this keeps that inside one small function.
-bool WritePng(std::FILE* file, const Screen& screen, std::string& error) {
+bool EncodePng(const Screen& screen, std::string& bytes, std::string& error) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -34,7 +36,7 @@ bool WritePng(std::FILE* file, const Screen& screen, std::string& error) {
     error = "libpng failed";
     return false;
   }
-  png_init_io(png, file);
+  png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
   png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_PLTE(png, info, palette, 16);
@@ -48,17 +50,16 @@ bool WritePng(std::FILE* file, const Screen& screen, std::string& error) {
 }  // namespace
 
 bool WriteScreenPng(const Screen& screen, const std::string& path, std::string& error) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
-  if (!file) {
-    error = "cannot create " + path + ": " + std::strerror(errno);
+  std::string bytes, reason;
+  if (!EncodePng(screen, bytes, error)) {
+    error = "cannot write " + TerminalFileName(path) + ": " + error;
     return false;
   }
-  if (!WritePng(file.get(), screen, error)) {
-    error = "cannot write " + path + ": " + error;
-    return false;
-  }
-  if (std::fclose(file.release()) != 0) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
+  // As a dump is written: through a temporary and a rename, never through a link
+  // or into a FIFO or device. Not synced: a test run takes hundreds of pictures,
+  // and one lost with the power is taken again.
+  if (!ReplaceFileContents(path, bytes, reason, false)) {
+    error = "cannot create " + TerminalFileName(path) + ": " + Cp437ToUtf8(reason);
     return false;
   }
   return true;

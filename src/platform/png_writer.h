@@ -8,7 +8,9 @@
 
 namespace varpu::platform {
 
-// False with `error` set when the file cannot be written.
+// Written as dumps are (ReplaceFileContents): whole or not at all, and never
+// through a link, into a FIFO or over a device. False with `error` (UTF-8) set
+// when the file cannot be written.
 bool WriteScreenPng(const Screen& screen, const std::string& path, std::string& error);
 
 }  // namespace varpu::platform

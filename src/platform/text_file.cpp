@@ -394,13 +394,13 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
 // Fills the temporary, closes it and puts it in path's place; 0, or the errno of
 // the failure.
 int FillCloseAndRename(int fd, const std::string& temporary, const std::string& path,
-                       std::string_view content) {
+                       std::string_view content, bool syncToDisk) {
   int err = 0;
   struct stat st {};
   // A replaced file keeps its mode; a new one keeps the mode it was created with.
   if (::stat(path.c_str(), &st) == 0 && ::fchmod(fd, st.st_mode & 07777) != 0) err = errno;
   if (err == 0) WriteAllBytes(fd, content, err);
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err == 0 && syncToDisk && ::fsync(fd) != 0) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
   if (err == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) err = errno;
   return err;
@@ -408,7 +408,8 @@ int FillCloseAndRename(int fd, const std::string& temporary, const std::string& 
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason) {
+bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason,
+                         bool syncToDisk) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     // Renaming over a directory, device or link would replace something that is
@@ -422,7 +423,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view content, std:
     reason = ErrnoReason(errno);
     return false;
   }
-  const int err = FillCloseAndRename(fd, temporary, path, content);
+  const int err = FillCloseAndRename(fd, temporary, path, content, syncToDisk);
   if (err != 0) {
     ::unlink(temporary.c_str());
     reason = ErrnoReason(err);

@@ -84,6 +84,8 @@ TEST(CommandLineTest, WrongUsageGivesShortUsageAndStatus64) {
       {"--script", "s.txt"},
       {"A.ASM", "B.ASM"},
       {"--run=yes", "P.ASM"},
+      {"--headless", "--script", "s.txt", "--shots", ""},  // not the root directory
+      {"--headless", "--script", "s.txt", "--shots="},
   };
   for (const auto& args : cases) {
     const auto r = RunVarpu(args);

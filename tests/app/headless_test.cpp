@@ -29,9 +29,10 @@ TEST(HeadlessTest, UnusableScriptIsReportedAndExitsOne) {
   TempDir dir;
   const std::string bad = dir.Write("bad.script", "key\nfly away\n");
   std::filesystem::create_directory(dir / "kansio.script");
-  // Neither a directory nor an endless device passes for a script.
-  for (const std::string& script :
-       {dir / "missing.script", bad, dir / "kansio.script", std::string("/dev/zero")}) {
+  // Neither a directory nor an endless device passes for a script, nor a file
+  // that opens and then fails to read.
+  for (const std::string& script : {dir / "missing.script", bad, dir / "kansio.script",
+                                    std::string("/dev/zero"), std::string("/proc/self/mem")}) {
     const auto r = RunVarpu({"--headless", "--script", script});
     EXPECT_EQ(r.status, 1) << script;
     EXPECT_NE(r.err.find("varpu: "), std::string::npos) << r.err;

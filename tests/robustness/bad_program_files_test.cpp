@@ -32,6 +32,7 @@ enum class Expect {
   Halts,       // loads and halts without output
   Refused,     // cannot be loaded: exit 66 and a message naming the file
   NoCrash,     // garbage: a translation error or a run, but an orderly end
+  TooLarge,    // the start is loaded with the too-large message, then an orderly end
 };
 
 struct BadFile {
@@ -81,7 +82,16 @@ const BadFile kCases[] = {
     {"empty", Expect::NoCrash, [](const Scratch& d) { return WriteFile(d, ""); }},
     {"one_megabyte_line", Expect::Halts,
      [](const Scratch& d) {
-       return WriteFile(d, "  SVC SP, =HALT ;" + std::string(1 << 20, 'x'));
+       return WriteFile(d, "  SVC SP, =HALT ;" + std::string((1 << 20) - 17, 'x'));
+     }},
+    {"two_megabyte_line", Expect::TooLarge,
+     [](const Scratch& d) {
+       return WriteFile(d, "  SVC SP, =HALT ;" + std::string(2 << 20, 'x'));
+     }},
+    {"sparse_four_gigabytes", Expect::TooLarge,
+     [](const Scratch& d) {
+       const std::string path = WriteFile(d, "");
+       return ::truncate(path.c_str(), 4LL << 30) == 0 ? path : std::string("/dev/null");
      }},
     {"directory", Expect::Refused,
      [](const Scratch& d) {
@@ -100,13 +110,16 @@ const BadFile kCases[] = {
        return d / "A.ASM";
      }},
     {"dev_zero", Expect::Refused, [](const Scratch&) { return std::string("/dev/zero"); }},
+    // Opens, then fails to read (EIO): not a half program run as if whole.
+    {"read_error", Expect::Refused, [](const Scratch&) { return std::string("/proc/self/mem"); }},
     {"missing", Expect::Refused, [](const Scratch& d) { return d / "EIOLE.ASM"; }},
 };
 
 class BadProgramFile : public ::testing::TestWithParam<BadFile> {
  protected:
   Scratch dir;
-  ChildOptions options{.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000};
+  // Well under the 13 s that a sparse file of 4 GiB once took to read.
+  ChildOptions options{.stdinText = "", .cwd = dir.path(), .timeoutMs = 10'000};
 
   void ExpectOrderlyEnd(const ChildResult& r) {
     EXPECT_FALSE(r.timedOut);
@@ -137,6 +150,10 @@ TEST_P(BadProgramFile, BatchRun) {
       EXPECT_TRUE(r.status >= 0 && r.status <= 3) << r.status;
       EXPECT_FALSE(r.err.empty());
       break;
+    case Expect::TooLarge:
+      EXPECT_TRUE(r.status >= 0 && r.status <= 3) << r.status;
+      EXPECT_NE(r.err.find("Liian iso ohjelma"), std::string::npos) << r.err;
+      break;
   }
 }
 
@@ -158,6 +175,7 @@ TEST_P(BadProgramFile, BatchDump) {
       EXPECT_EQ(::access((dir / "PUTKI.DMP").c_str(), F_OK), -1);
       break;
     case Expect::NoCrash:
+    case Expect::TooLarge:
       EXPECT_TRUE(r.status == 0 || r.status == 1) << r.status;
       EXPECT_EQ(dumpWritten, r.status == 0);
       break;
@@ -183,6 +201,7 @@ TEST_P(BadProgramFile, WindowLoading) {
   if (GetParam().expect == Expect::Refused) {
     EXPECT_GT(red, kRedFaceAtLeast) << "no red box for a file that cannot be loaded";
   } else if (GetParam().expect != Expect::NoCrash) {
+    // The too-large box is white with red text.
     EXPECT_LT(red, kRedFaceAtLeast) << "a red box for a file that loads";
   }
 }
