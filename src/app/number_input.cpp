@@ -8,6 +8,9 @@ namespace varpu::app {
 namespace {
 bool IsSeparator(int c) { return c == ' ' || c == '\t' || c == ',' || c == '\n' || c == '\r'; }
 constexpr std::size_t kLongestToken = 64;  // enough to name a bad token, bounded
+// No number is this long even with its leading zeros; reading a token stops there,
+// so that input without a separator (/dev/zero) is not read for ever.
+constexpr std::size_t kLongestReadToken = 4096;
 }  // namespace
 
 NumberInput::NumberInput(std::string text) : text_(std::move(text)) {}
@@ -29,10 +32,14 @@ std::optional<std::string> NumberInput::NextToken() {
   std::string token;  // as typed, for the message; bounded
   bool shown = true;
   significant_.clear();
-  while (c != -1 && !IsSeparator(c)) {
+  for (std::size_t length = 1; c != -1 && !IsSeparator(c); ++length) {
     if (token.size() < kLongestToken) token.push_back(static_cast<char>(c));
     else shown = false;
     KeepSignificant(static_cast<char>(c));
+    if (length == kLongestReadToken) {
+      tokenCut_ = true;  // the rest is not read: the run ends at this token
+      break;
+    }
     c = NextChar();
   }
   if (!shown) token += "...";

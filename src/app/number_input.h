@@ -1,6 +1,7 @@
 #pragma once
 // The numbers a batch run reads: from --input or from standard input, decimal
-// integers separated by blanks, commas or line ends, taken one at a time.
+// integers separated by blanks, commas or line ends, taken one at a time. A token
+// is read to at most 4096 characters; a longer one is a bad token.
 
 #include <istream>
 #include <optional>
@@ -34,7 +35,7 @@ class NumberInput {
   std::size_t position_ = 0;
   std::istream* stream_ = nullptr;
   std::string significant_;  // the token without its leading zeros, bounded
-  bool tokenCut_ = false;    // the significant part was longer than is kept
+  bool tokenCut_ = false;    // the token was longer than is read, or its value than is kept
 };
 
 // A decimal MachineWord with an optional sign, nothing else.

@@ -135,13 +135,33 @@ TEST_F(BatchTest, InputThatRunsOutStopsAfterThatInstructionWithStatusThree) {
 TEST_F(BatchTest, BadInputTokenIsNamedAndStopsTheRun) {
   const std::string file = Program(kEchoTwo);
   const std::vector<std::string> tokens = {
-      "x7", "12abc", "2147483648", "--5", "1.5", "+-5", "-", "1" + std::string(70, '0')};
+      "x7",
+      "12abc",
+      "2147483648",
+      "--5",
+      "1.5",
+      "+-5",
+      "-",
+      "1" + std::string(70, '0'),
+      std::string(5000, '0') + "5"};  // longer than any number is read
   for (const std::string& token : tokens) {
     const auto r = RunVarpu({"--run", file}, "5 " + token + " 9\n");
     EXPECT_EQ(r.status, 3) << token;
     EXPECT_EQ(r.out, "5\n") << token;
     EXPECT_TRUE(Has(r.err, "Virheellinen syöteluku: " + token.substr(0, 64))) << token;
   }
+}
+
+// Standard input without a separator (/dev/zero) is not read for ever.
+TEST_F(BatchTest, EndlessTokenEndsAsBadInput) {
+  const std::string command =
+      std::string("exec ") + VARPU_BINARY + " --run '" + Program(kEchoTwo) + "' < /dev/zero";
+  const auto r = RunProcess({"sh", "-c", command},
+                            {.stdinText = "", .cwd = "", .env = {}, .timeoutMs = 10'000});
+  EXPECT_FALSE(r.timedOut);
+  EXPECT_EQ(r.status, 3) << r.err;
+  EXPECT_TRUE(Has(r.err, "Virheellinen syöteluku: "));
+  EXPECT_LT(r.err.size(), 300u);
 }
 
 TEST_F(BatchTest, StepLimitStopsAnEndlessLoopAfterExactlyThatManySteps) {
