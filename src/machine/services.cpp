@@ -56,12 +56,27 @@ void Write(ExecutionContext& cx) {
   ExitSequence(cx, 1);
 }
 
-// TIME and DATE: three values into the cells named by FP-2, FP-3, FP-4. Every
-// address is checked before anything is written, so a bad one writes nothing.
+// What memory[address] holds once the first `done` of the three writes are made.
+MachineWord AfterWrites(const Machine& machine, MachineWord address,
+                        const std::array<MachineWord, 3>& targets,
+                        const std::array<MachineWord, 3>& values, std::size_t done) {
+  MachineWord value = machine.memory[static_cast<std::size_t>(address)];
+  for (std::size_t j = 0; j < done; ++j)
+    if (targets[j] == address) value = values[j];
+  return value;
+}
+
+// TIME and DATE: three values into the cells named by FP-2, FP-3, FP-4, in this
+// order, each target read after the writes before it (a target may be a later
+// parameter's own cell). Every address is found and checked before anything is
+// written, so a bad one writes nothing.
 void StoreThree(ExecutionContext& cx, const std::array<MachineWord, 3>& values) {
   std::array<MachineWord, 3> targets{};
-  for (int k = 0; k < 3; ++k) {
-    if (!TargetParameter(cx, 2 + k, targets[static_cast<std::size_t>(k)])) return;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const MachineWord cell = WrapSub(cx.FP(), 2 + static_cast<int>(k));
+    if (!CheckAddress(cx.session, cx.dialogs, cell)) return;
+    targets[k] = AfterWrites(cx.machine, cell, targets, values, k);
+    if (!CheckAddress(cx.session, cx.dialogs, targets[k])) return;
   }
   for (std::size_t k = 0; k < 3; ++k) {
     cx.machine.memory[static_cast<std::size_t>(targets[k])] = values[k];

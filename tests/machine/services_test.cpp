@@ -109,6 +109,31 @@ TEST_F(ServiceTest, TimeAndDateFillTheCellsPushedFirstToLast) {
   ExpectReturnedTo100();
 }
 
+// The seconds go first to memory[FP - 2]'s target; the minutes' target is read
+// after that write, so a first target that is a later parameter's own cell (here
+// 102, the minutes' parameter) moves where the later value goes. DATE likewise.
+TEST_F(ServiceTest, TimeAndDateWriteInTheOrderGiven) {
+  screen.clock = {2026, 12, 22, 13, 5, 9};
+  Svc(14, {300, 301, 102});  // the seconds' target is the minutes' parameter
+  EXPECT_EQ(m.memory[102], 9);
+  EXPECT_EQ(m.memory[9], 5);  // the minutes went where the seconds said
+  EXPECT_EQ(m.memory[301], 0);
+  EXPECT_EQ(m.memory[300], 13);
+  ExpectReturnedTo100();
+  const Calls cells = screen.Only("cell");
+  EXPECT_EQ(Calls(cells.begin() + 2, cells.begin() + 5),
+            (Calls{"cell 102 written", "cell 9 written", "cell 300 written"}));
+
+  Fresh();
+  screen.clock = {2026, 12, 22, 13, 5, 9};
+  Svc(15, {310, 311, 102});  // the day's target is the month's parameter
+  EXPECT_EQ(m.memory[102], 22);
+  EXPECT_EQ(m.memory[22], 12);
+  EXPECT_EQ(m.memory[311], 0);
+  EXPECT_EQ(m.memory[310], 2026);
+  ExpectReturnedTo100();
+}
+
 // Parameter cells and targets outside memory raise the address exception and
 // nothing is written.
 TEST_F(ServiceTest, ServiceAddressesOutsideMemory) {
