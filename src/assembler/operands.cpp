@@ -102,7 +102,7 @@ bool ParseRelative(LineContext& ctx, InstructionFields& instruction) {
   if (IsNumberStart(ctx.token)) {
     const long long n = ConvertNumber(ctx.token);
     const long long address = sign == '+' ? ctx.session.machine.pc + n : ctx.session.machine.pc - n;
-    CheckRange(ctx, ctx.token, kLowestAddressPart, kHighestAddressPart);
+    CheckRange(ctx, ctx.token, kLowestRelativeOffset, kHighestAddressPart);
     // The address itself must also fit the field; it is kept clamped so that it
     // can never spill into the other fields.
     if (address > kHighestAddressPart) {

@@ -13,6 +13,9 @@ namespace varpu {
 // and is refused like any other value out of range.
 constexpr MachineWord kLowestAddressPart = -32767;
 constexpr MachineWord kHighestAddressPart = 32767;
+// A relative offset is only added to PC, so all of -32768..32767 is allowed; the
+// address it gives must still fit the field.
+constexpr MachineWord kLowestRelativeOffset = -32768;
 constexpr MachineWord kLowestWord = -2147483647 - 1;
 constexpr MachineWord kHighestWord = 2147483647;
 

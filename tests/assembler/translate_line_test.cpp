@@ -189,6 +189,33 @@ TEST_F(TranslateLineTest, RelativeAddressesBeyondTheFieldAreReportedAndClamped) 
   EXPECT_EQ(Fields(0).addrPart, -32767);
 }
 
+// The offset's own range is -32768..32767; the address it gives must fit the field.
+TEST_F(TranslateLineTest, RelativeOffsetsTakeTheirWholeRange) {
+  const struct {
+    std::string text;
+    int pc;
+    std::string error;  // none: it translates
+    int addrPart;
+  } cases[] = {
+      {"JUMP *+-32768", 2, "", -32766},
+      {"JUMP *+-32768", 1, "", -32767},
+      {"JUMP *+-32768", 0, "Liian pieni vakio: -32768", -32767},  // the address, not the offset
+      {"JUMP *+-32769", 2, "Liian pieni vakio: -32769", -32767},
+      {"JUMP *-32768", 2, "Liian suuri vakio: 32768", -32766},  // its digits, as written
+      {"JUMP *+32767", 0, "", 32767},
+  };
+  for (const auto& c : cases) {
+    screen.calls.clear();
+    const bool failed = Translate(c.text, c.pc);
+    EXPECT_EQ(failed, !c.error.empty()) << c.text << " at " << c.pc;
+    if (!c.error.empty()) {
+      EXPECT_EQ(Errors(), std::vector<std::string>{ErrorBox(kLine, c.error)}) << c.text;
+    }
+    EXPECT_EQ(Fields(c.pc).addrPart, c.addrPart) << c.text << " at " << c.pc;
+    EXPECT_EQ(Fields(c.pc).indexReg, 0) << c.text;
+  }
+}
+
 TEST_F(TranslateLineTest, OutOfRangeValuesNeverSpillIntoOtherFields) {
   EXPECT_TRUE(Translate("LOAD R1, =-32768", 10));
   InstructionFields f = Fields(10);
