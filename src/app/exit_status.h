@@ -10,6 +10,7 @@ enum ExitStatus : int {
   kExitStopped = 3,        // the step limit was reached or the input ran out
   kExitUsage = 64,         // wrong command line
   kExitCannotRead = 66,    // the program file cannot be read
+  kExitNoMemory = 71,      // the memory ran out (sysexits' EX_OSERR)
 };
 
 }  // namespace varpu::app

@@ -1,6 +1,8 @@
 // varpu: the window, the headless screen, or batch mode, as the command line says.
 
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -9,9 +11,10 @@
 #include "app/exit_status.h"
 #include "app/interactive.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Start(const std::vector<std::string>& args) {
   using namespace varpu::app;
-  const std::vector<std::string> args(argv + 1, argv + argc);
   const ParseOutcome parsed = ParseCommandLine(args);
   if (!parsed.commandLine) {
     std::cerr << "varpu: " << parsed.error << '\n' << UsageText();
@@ -26,4 +29,16 @@ int main(int argc, char** argv) {
     case StartMode::Window: return RunWindow(commandLine);
   }
   return kExitUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Start(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::bad_alloc&) {
+    // Said without allocating anything more: the memory has run out.
+    std::fputs("varpu: muisti ei riit\xC3\xA4\n", stderr);
+    return varpu::app::kExitNoMemory;
+  }
 }

@@ -1,0 +1,41 @@
+// Memory that runs out ends the program with a short message and status 71, not
+// with "terminate called" and an abort.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "child_run.h"
+
+namespace varpu::robustness {
+namespace {
+
+// A script of two million lines needs far more memory than starting does, so
+// under a limit between the two the program starts and then runs out.
+TEST(OutOfMemory, EndsWithAMessageAndStatus71) {
+  Scratch dir;
+  std::string lines;
+  for (int k = 0; k < 2'000'000; ++k) lines += "wait 1\n";
+  const std::string script = dir.Write("iso.script", lines);
+  lines.clear();
+  int ranOut = 0;
+  for (const char* limitKb : {"60000", "100000", "200000"}) {
+    SCOPED_TRACE(limitKb);
+    const std::string command = std::string("ulimit -v ") + limitKb + " && exec " + VARPU_BINARY +
+                                " --headless --script '" + script + "'";
+    const ChildResult r = RunChild({"sh", "-c", command}, {.stdinText = "", .cwd = dir.path()});
+    if (r.status == 127 || HasSanitizerReport(r.err)) continue;  // could not even start
+    EXPECT_EQ(r.signal, 0) << r.err;
+    EXPECT_EQ(r.err.find("terminate called"), std::string::npos) << r.err;
+    if (r.status == 71) {
+      ++ranOut;
+      EXPECT_EQ(r.err, "varpu: muisti ei riit\xC3\xA4\n");
+    } else {
+      EXPECT_EQ(r.status, 0) << r.err;
+    }
+  }
+  if (ranOut == 0) GTEST_SKIP() << "no limit let the program start and then run out";
+}
+
+}  // namespace
+}  // namespace varpu::robustness
