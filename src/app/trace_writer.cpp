@@ -7,14 +7,15 @@ namespace varpu::app {
 
 void TraceWriter::BeforeInstruction(const Machine& machine, const SourceStore& source) {
   address_ = machine.pc;
-  text_ = IsValidAddress(machine.pc)
-              ? platform::Cp437ToUtf8(InstructionText(machine, source, machine.pc))
-              : "-";
+  fetched_ = IsValidAddress(machine.pc);
+  text_ = fetched_ ? platform::Cp437ToUtf8(InstructionText(machine, source, machine.pc)) : "-";
   before_ = TakeSnapshot(machine);
 }
 
 void TraceWriter::AfterInstruction(const Machine& machine) {
-  const std::string comment = platform::Cp437ToUtf8(machine.commentText);
+  // An instruction that could not be fetched has no commentary of its own; the
+  // machine still holds the previous one's.
+  const std::string comment = fetched_ ? platform::Cp437ToUtf8(machine.commentText) : "";
   err_ << TraceAddress(address_) << '\t' << text_ << '\t' << (comment.empty() ? "-" : comment)
        << '\t' << ChangesText(before_, machine) << '\n';
 }

@@ -20,6 +20,7 @@ class TraceWriter final : public Tracer {
   std::ostream& err_;
   // The instruction being traced, taken before it executes.
   MachineWord address_ = 0;
+  bool fetched_ = false;  // the address lay in memory, so the instruction could be fetched
   std::string text_;
   MachineSnapshot before_;
 };
