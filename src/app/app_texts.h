@@ -13,5 +13,7 @@ inline constexpr std::string_view kBadInputOf = "Virheellinen syöteluku: ";  //
 inline constexpr std::string_view kBadInputEnd = ". Suoritus päättyy.";
 inline constexpr std::string_view kStepLimitOf = "Askelraja ";  // + limit
 inline constexpr std::string_view kStepLimitEnd = " saavutettiin, suoritus keskeytettiin.";
+inline constexpr std::string_view kOutputFailed =
+    "varpu: vakiotulosteeseen ei voitu kirjoittaa: ";  // + reason
 
 }  // namespace varpu::app_texts

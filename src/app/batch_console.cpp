@@ -1,9 +1,11 @@
 #include "app/batch_console.h"
 
+#include <cerrno>
 #include <ctime>
 
 #include "app/app_texts.h"
 #include "platform/cp437.h"
+#include "platform/directory.h"
 
 namespace varpu::app {
 
@@ -29,8 +31,11 @@ NumberEntry BatchConsole::ReadNumber() {
     case NumberRead::Status::Number: entry.value = read.value; return entry;
     case NumberRead::Status::End: err_ << app_texts::kInputEnded << '\n' << std::flush; break;
     case NumberRead::Status::BadToken:
-      // The token is the user's own text, already UTF-8 on a terminal.
-      err_ << app_texts::kBadInputOf << read.token << app_texts::kBadInputEnd << '\n' << std::flush;
+      // The token is the user's own text: shown as the user typed it, but nothing
+      // in it may steer the terminal.
+      err_ << app_texts::kBadInputOf << platform::TerminalForm(read.token)
+           << app_texts::kBadInputEnd << '\n'
+           << std::flush;
       inputWasBad_ = true;
       break;
   }
@@ -38,7 +43,11 @@ NumberEntry BatchConsole::ReadNumber() {
   return entry;
 }
 
-void BatchConsole::ShowOutput(MachineWord value) { out_ << value << '\n' << std::flush; }
+void BatchConsole::ShowOutput(MachineWord value) {
+  if (outputError_ != 0) return;  // nothing more can reach it
+  out_ << value << '\n' << std::flush;
+  if (!out_) outputError_ = errno != 0 ? errno : EIO;
+}
 
 ClockReading BatchConsole::ReadClock() {
   if (clock_) return *clock_;

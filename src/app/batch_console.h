@@ -20,6 +20,8 @@ class BatchConsole final : public Dialogs, public Devices {
 
   // Why the last read found no number: the input ran out, or a token was no number.
   bool inputWasBad() const { return inputWasBad_; }
+  // The errno of the first printed number that could not be written, or 0.
+  int outputError() const { return outputError_; }
 
   // One line on standard error, in UTF-8.
   void Report(const std::string& cp437);
@@ -42,6 +44,7 @@ class BatchConsole final : public Dialogs, public Devices {
   std::ostream& out_;
   std::ostream& err_;
   bool inputWasBad_ = false;
+  int outputError_ = 0;
 };
 
 }  // namespace varpu::app

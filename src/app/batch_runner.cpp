@@ -5,6 +5,7 @@
 #include "app/app_texts.h"
 #include "app/batch_console.h"
 #include "app/exit_status.h"
+#include "app/output_check.h"
 #include "app/trace_writer.h"
 #include "assembler/assembler.h"
 #include "files/dump.h"
@@ -12,6 +13,7 @@
 #include "files/program_loader.h"
 #include "machine/run_program.h"
 #include "platform/cp437.h"
+#include "platform/directory.h"
 
 namespace varpu::app {
 
@@ -36,7 +38,8 @@ bool WriteDumpFile(const Session& session, std::ostream& err) {
     err << platform::Cp437ToUtf8(outcome.error) << '\n';
     return false;
   }
-  err << platform::Cp437ToUtf8(file_texts::kDumpWritten) << outcome.path << '\n';
+  err << platform::Cp437ToUtf8(file_texts::kDumpWritten) << platform::TerminalForm(outcome.path)
+      << '\n';
   return true;
 }
 
@@ -89,7 +92,7 @@ int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
   if (commandLine.run) status = StatusOf(Run(*session, console, commandLine, err).end);
   if (commandLine.dump && !WriteDumpFile(*session, err) && status == kExitHalted)
     status = kExitNotTranslated;
-  return status;
+  return FinishOutput(out, err, status, console.outputError());
 }
 
 }  // namespace varpu::app

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/cp437.h"
+#include "platform/directory.h"
 
 namespace varpu::app {
 
@@ -51,12 +52,14 @@ std::string ApplyOption(const std::string& name, const std::string& value, Comma
     flags.batchOption = true;
   } else if (name == "--max-steps") {
     const auto n = ParseStepCount(value);
-    if (!n) return Terminal("virheellinen askelm\x84\x84r\x84: ") + value;
+    if (!n) return Terminal("virheellinen askelm\x84\x84r\x84: ") + platform::TerminalForm(value);
     cl.maxSteps = *n;
     flags.batchOption = true;
   } else if (name == "--clock") {
     cl.clock = ParseClock(value);
-    if (!cl.clock) return Terminal("virheellinen aika (muoto VVVV-KK-PP HH:MM:SS): ") + value;
+    if (!cl.clock)
+      return Terminal("virheellinen aika (muoto VVVV-KK-PP HH:MM:SS): ") +
+             platform::TerminalForm(value);
   } else if (name == "--script") {
     cl.scriptPath = value;
     flags.scriptOption = true;
@@ -115,7 +118,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!cl.programFile.empty()) return Failure("liian monta tiedostoa: " + arg);
+      if (!cl.programFile.empty())
+        return Failure("liian monta tiedostoa: " + platform::TerminalForm(arg));
       if (arg.empty()) return Failure(Terminal("tyhj\x84 tiedoston nimi"));
       cl.programFile = arg;
       continue;
@@ -137,7 +141,7 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
         value = args[++i];
       }
     } else if (!IsFlag(name)) {
-      return Failure("tuntematon valinta: " + arg);
+      return Failure("tuntematon valinta: " + platform::TerminalForm(arg));
     } else if (inlineValue) {
       return Failure("valinta " + name + " ei ota arvoa");
     }
@@ -215,7 +219,8 @@ std::string HelpText() {
       "Paluuarvot (--run, --dump): 0 HALT, 1 k\x84\x84nn\x94s ep\x84onnistui,"
       " 2 poikkeus,\n"
       "3 askelraja t\x84yttyi tai sy\x94te loppui, 64 v\x84\x84r\x84 komentorivi,"
-      " 66 tiedostoa ei voi lukea.\n");
+      " 66 tiedostoa ei voi lukea,\n"
+      "71 muisti ei riitt\x84nyt, 74 vakiotulosteeseen ei voitu kirjoittaa.\n");
 }
 
 std::string VersionText() { return std::string("varpu ") + VARPU_VERSION + "\n"; }

@@ -11,6 +11,7 @@ enum ExitStatus : int {
   kExitUsage = 64,         // wrong command line
   kExitCannotRead = 66,    // the program file cannot be read
   kExitNoMemory = 71,      // the memory ran out (sysexits' EX_OSERR)
+  kExitOutputFailed = 74,  // standard output could not be written (sysexits' EX_IOERR)
 };
 
 }  // namespace varpu::app

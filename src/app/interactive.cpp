@@ -6,6 +6,7 @@
 
 #include "app/exit_status.h"
 #include "platform/backends.h"
+#include "platform/directory.h"
 #include "platform/platform.h"
 #include "shell/main_program.h"
 
@@ -14,7 +15,8 @@ namespace varpu::app {
 namespace {
 
 int CannotOpen(const std::string& error) {
-  std::cerr << "varpu: " << error << '\n';
+  // The reason may quote a script's words or a name: nothing in it may steer the terminal.
+  std::cerr << "varpu: " << platform::TerminalForm(error) << '\n';
   return kExitNotTranslated;
 }
 

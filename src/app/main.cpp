@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/interactive.h"
+#include "app/output_check.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ int Start(const std::vector<std::string>& args) {
   }
   const CommandLine& commandLine = *parsed.commandLine;
   switch (commandLine.mode) {
-    case StartMode::Help: std::cout << HelpText(); return 0;
-    case StartMode::Version: std::cout << VersionText(); return 0;
+    case StartMode::Help: std::cout << HelpText(); return FinishOutput(std::cout, std::cerr, 0);
+    case StartMode::Version:
+      std::cout << VersionText();
+      return FinishOutput(std::cout, std::cerr, 0);
     case StartMode::Batch: return RunBatch(commandLine, std::cin, std::cout, std::cerr);
     case StartMode::Headless: return RunHeadless(commandLine);
     case StartMode::Window: return RunWindow(commandLine);

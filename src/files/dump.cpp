@@ -45,7 +45,7 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
   std::string reason;
   if (platform::IsSameFile(outcome.path, programFile)) {
     // A program named X.DMP, or a link: the dump would replace the program itself.
-    reason = "se on itse ohjelmatiedosto";
+    reason = kDumpIsTheProgram;
   } else {
     std::string content;
     const int lastAddress = std::min(machine.stackHighWater, kLastAddress);

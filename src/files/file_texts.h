@@ -12,6 +12,7 @@ inline constexpr Cp437Text kCannotRead = " ei voi lukea: "_cp437;  // + reason
 inline constexpr Cp437Text kNotFound = " ei löydy."_cp437;
 inline constexpr Cp437Text kDumpWritten = "Käskydumpit tiedostossa "_cp437;  // + file name
 inline constexpr Cp437Text kDumpFailed = "Käskydumppia ei voitu kirjoittaa tiedostoon "_cp437;
+inline constexpr Cp437Text kDumpIsTheProgram = "se on itse ohjelmatiedosto"_cp437;  // a reason
 inline constexpr Cp437Text kChooseProgram = " Valitse tulkattava MERI-4 ohjelmatiedosto."_cp437;
 inline constexpr Cp437Text kSplitLegend = "↑ ↓ PgUp PgDn Home ↕"_cp437;
 inline constexpr Cp437Text kUpKey = "↑ "_cp437;

@@ -93,6 +93,6 @@ std::string DisplayFileName(const std::string& raw) {
   return shown;
 }
 
-std::string TerminalFileName(const std::string& raw) { return Cp437ToUtf8(DisplayFileName(raw)); }
+std::string TerminalForm(const std::string& raw) { return Cp437ToUtf8(DisplayFileName(raw)); }
 
 }  // namespace varpu::platform

@@ -41,7 +41,8 @@ namespace varpu::platform {
 // bytes (below 32, and 127) are always shown as "?".
 std::string DisplayFileName(const std::string& raw);
 
-// The same form in UTF-8, for a terminal.
-std::string TerminalFileName(const std::string& raw);
+// Bytes from outside (a file name, an option, a number token, a word of a script)
+// in the same form, as UTF-8 for a terminal: nothing a terminal would act on.
+std::string TerminalForm(const std::string& raw);
 
 }  // namespace varpu::platform

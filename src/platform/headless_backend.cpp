@@ -101,7 +101,7 @@ constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
 std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   // A script is a small regular file: a directory, a device or a FIFO is refused,
   // and reading stops at a size no script reaches.
-  const std::string shown = TerminalFileName(options.scriptPath);
+  const std::string shown = TerminalForm(options.scriptPath);
   std::error_code failure;
   if (!std::filesystem::is_regular_file(options.scriptPath, failure)) {
     error = "the script " + shown + " is not a regular file";

@@ -52,14 +52,14 @@ bool EncodePng(const Screen& screen, std::string& bytes, std::string& error) {
 bool WriteScreenPng(const Screen& screen, const std::string& path, std::string& error) {
   std::string bytes, reason;
   if (!EncodePng(screen, bytes, error)) {
-    error = "cannot write " + TerminalFileName(path) + ": " + error;
+    error = "cannot write " + TerminalForm(path) + ": " + error;
     return false;
   }
   // As a dump is written: through a temporary and a rename, never through a link
   // or into a FIFO or device. Not synced: a test run takes hundreds of pictures,
   // and one lost with the power is taken again.
   if (!ReplaceFileContents(path, bytes, reason, false)) {
-    error = "cannot create " + TerminalFileName(path) + ": " + Cp437ToUtf8(reason);
+    error = "cannot create " + TerminalForm(path) + ": " + Cp437ToUtf8(reason);
     return false;
   }
   return true;

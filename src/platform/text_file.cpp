@@ -250,6 +250,8 @@ std::string ErrnoReason(int err) {
     case ENAMETOOLONG: return "nimi on liian pitkä"_cp437;
     case ENOMEM: return "muisti ei riitä"_cp437;
     case EFBIG: return "tiedosto kasvaisi liian suureksi";
+    case EBADF: return "se ei ole auki";  // a closed standard output
+    case EPIPE: return "putken toinen pää on suljettu"_cp437;
     default: return "virhe " + std::to_string(err);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -320,6 +321,147 @@ TEST_F(BatchTest, UnreadableProgramFileExitsSixtySix) {
       EXPECT_EQ(r.status, 66) << name << mode;
       EXPECT_TRUE(Has(r.err, std::filesystem::path(name).filename().string())) << r.err;
       EXPECT_EQ(r.out, "");
+    }
+  }
+}
+
+// Small programs with what a run prints, writes in its dump and traces, each of a
+// mend: the order of TIME's writes, the offset -32768, a failed fetch's line,
+// characters that come back as they came, and a file saved as Windows-1252.
+struct SmallProgramCase {
+  const char* name;
+  std::string program;
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;                 // exactly, without --trace's lines
+  std::vector<std::string> trace;  // exactly, when traced
+  std::string dumpLine;            // a whole line of the dump, when one is written
+};
+
+const std::string kTimeIntoAParameter =
+    "  LOAD R1, =H\n  PUSH SP, R1\n"  // the hours' target
+    "  LOAD R1, =M\n  PUSH SP, R1\n"  // the minutes' target, in cell 18
+    "  LOAD R2, SP\n  PUSH SP, R2\n"  // the seconds' target: that cell
+    "  SVC SP, =TIME\n"               // 16 into cell 18, then 5 into 16
+    "  LOAD R1, H\n  OUT R1, =CRT\n  LOAD R1, M\n  OUT R1, =CRT\n"
+    "  LOAD R1, S\n  OUT R1, =CRT\n  SVC SP, =HALT\nH DC 0\nM DC 0\nS DC 0\n";
+
+const SmallProgramCase kSmallPrograms[] = {
+    {"time_writes_in_order",
+     kTimeIntoAParameter,
+     {"--clock", "2024-05-17 13:05:16"},
+     0,
+     "13\n0\n5\n",
+     "",
+     {},
+     ""},
+    {"relative_offset_of_minus_32768",
+     "  LOAD R1, =7\n  OUT R1, =CRT\n  JUMP *+-32768\n",
+     {"--trace"},
+     2,
+     "7\n",
+     "POIKKEUS: Virheellinen muistiosoite: -32766! Suoritus päättyy.\n",
+     {"000\tLOAD R1, =7 --> 2:1:0:0:7\tIndeksointi R0. Välitön operandi: arvo 7.\tR1=7",
+      "001\tOUT R1, =CRT --> 4:1:0:0:0\tIndeksointi R0. Välitön operandi: arvo 0.\t-",
+      "002\tJUMP *+-32768 --> 32:0:0:0:-32766\tIndeksointi R0. Suora muistiosoitus: osoite "
+      "-32766.\t-",
+      "-32766\t-\t-\t-"},
+     ""},
+    {"failed_fetch_has_no_commentary",
+     "  JUMP 600\n  SVC SP, =HALT\n",
+     {"--trace"},
+     2,
+     "",
+     "POIKKEUS: Virheellinen muistiosoite: 600! Suoritus päättyy.\n",
+     {"000\tJUMP 600 --> 32:0:0:0:600\tIndeksointi R0. Suora muistiosoitus: osoite 600.\t-",
+      "600\t-\t-\t-"},
+     ""},
+    {"glyphs_come_back_in_the_dump",
+     "  LOAD R1, X ; → § • ○\tloppu\n  OUT R1, =CRT\n  SVC SP, =HALT\nX DC 5\n",
+     {"--dump"},
+     0,
+     "5\n",
+     "",
+     {},
+     // "○" is 9 inside, as a tab is, and the tab wins: it is the common one.
+     "  0:   36175875       2:1:1:0:3         LOAD R1, X ; → § • \t\tloppu "},
+    {"glyphs_come_back_in_messages",
+     "  LOAD R1, X →\n  SVC SP, =HALT\nX DC 1\n",
+     {},
+     1,
+     "",
+     "Rivi 0: Lopussa roskaa: →\nKÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI.\n",
+     {},
+     ""},
+    {"windows_1252_letters",
+     "P\xC4\xC4 DC 5 ; p\xE4\xE4tt\xF6j\xE5\n  LOAD R1, P\xC4\xC4\n  OUT R1, =CRT\n"
+     "  SVC SP, =HALT\n",
+     {"--trace", "--dump"},
+     0,
+     "5\n",
+     "",
+     {"000\tLOAD R1, PÄÄ --> 2:1:1:0:3\tIndeksointi R0. Suora muistiosoitus: osoite 3,arvo "
+      "5.\tR1=5",
+      "001\tOUT R1, =CRT --> 4:1:0:0:0\tIndeksointi R0. Välitön operandi: arvo 0.\t-",
+      "002\tSVC SP, =HALT --> 112:6:0:0:11\tIndeksointi R0. Välitön operandi: arvo 11.\tSP=5 "
+      "FP=5 M[4]=3 M[5]=2"},
+     "  0:   36175875       2:1:1:0:3         LOAD R1, PÄÄ "},
+};
+
+TEST_F(BatchTest, SmallProgramsPrintDumpAndTraceAsTheyShould) {
+  for (const SmallProgramCase& c : kSmallPrograms) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--run", Program(c.program)};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    std::filesystem::remove(dir / "PROG.DMP");
+    const auto r = RunVarpu(args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(r.out, c.out);
+    std::string messages;
+    std::vector<std::string> traced;
+    for (const auto& line : Lines(r.err)) {
+      if (line.find('\t') != std::string::npos && line.rfind("Käskydumpit", 0) != 0) {
+        traced.push_back(line);
+      } else if (line.rfind("Käskydumpit tiedostossa ", 0) != 0) {
+        messages += line + "\n";
+      }
+    }
+    EXPECT_EQ(messages, c.err);
+    EXPECT_EQ(traced, c.trace);
+    if (!c.dumpLine.empty()) {
+      const auto dump = Lines(ReadAll(dir / "PROG.DMP"));
+      EXPECT_NE(std::find(dump.begin(), dump.end(), c.dumpLine), dump.end())
+          << ReadAll(dir / "PROG.DMP");
+    }
+  }
+}
+
+// Nothing from outside (a token, an option, a byte of the program, a name) reaches
+// the terminal as a control byte that would steer it.
+TEST_F(BatchTest, TextsFromOutsideReachTheTerminalAsCharacters) {
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string shown;
+  } cases[] = {
+      {{"--run", Program(kEchoTwo, "A.ASM"), "--input", "\x1B[2J"},
+       3,
+       "Virheellinen syöteluku: ?[2J."},
+      {{"--run", Program("  LOAD R1, X \x1B\nX DC 1\n", "B.ASM")}, 1, "Lopussa roskaa: ←"},
+      {{"--run", Program("  LOAD R1 \x07\n", "C.ASM")}, 1, "Pitäisi tulla pilkku: •"},
+      {{"--x\x1B[2J"}, 64, "tuntematon valinta: --x?[2J"},
+      {{"--run", "P.ASM", "--max-steps", "\x1B]0;x\x07"}, 64, "virheellinen askelmäärä: ?]0;x?"},
+      {{"--run", "A.ASM", "B\r\x1B.ASM"}, 64, "liian monta tiedostoa: B??.ASM"},
+      {{"--dump", Program(kPrintFive, "E\x1B[2J.ASM")}, 0, "E?[2J.DMP"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunVarpu(c.args, "", dir.path());
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_TRUE(Has(r.err, c.shown));
+    for (const char byte : r.err) {
+      const auto b = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(b >= 0x20 || b == '\n') << "control byte " << int(b) << " in " << r.err;
     }
   }
 }

@@ -163,6 +163,46 @@ TEST(DumpWrite, WindowScriptWritesTheDumpWhereItCan) {
   EXPECT_LT(RedOfTheBox(dir.path()), kRedFaceAtLeast) << "a red box although the dump was written";
 }
 
+// Standard output that cannot be written: a full device, or closed. What was
+// printed is lost, so the run must not pass for a success.
+TEST(FailingStandardOutput, ExitsWithSeventyFourAndSaysWhy) {
+  Scratch dir;
+  const std::string program = dir.Write("SUMMA.ASM",
+                                        "LUE IN R1, =KBD\n  JZER R1, LOPPU\n  ADD R1, S\n"
+                                        "  STORE R1, S\n  JUMP LUE\nLOPPU LOAD R1, S\n"
+                                        "  OUT R1, =CRT\n  SVC SP, =HALT\nS DC 0\n");
+  const std::string varpu = VARPU_BINARY;
+  const struct {
+    std::string command;
+    int status;
+    std::string reason;  // empty: no message about the output
+  } cases[] = {
+      {varpu + " --run " + program + " --input 5,7,0 > /dev/full", 74,
+       "levy on t\xC3\xA4ynn\xC3\xA4"},
+      {varpu + " --run " + program + " --input 5,7,0 >&-", 74, "se ei ole auki"},
+      {varpu + " --run " + program + " --input 5,7,0 --dump > /dev/full", 74, "levy on"},
+      {varpu + " --help > /dev/full", 74, "levy on t\xC3\xA4ynn\xC3\xA4"},
+      {varpu + " --help >&-", 74, "se ei ole auki"},
+      {varpu + " --version > /dev/full", 74, "levy on t\xC3\xA4ynn\xC3\xA4"},
+      // Nothing printed, nothing lost: the usual statuses stay.
+      {varpu + " --dump " + program + " >&-", 0, ""},
+      {varpu + " --run " + program + " --input 5,x >&-", 3, ""},
+      {varpu + " --run " + program + " --input 5,7,0 > /dev/null", 0, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    const ChildResult r = RunChild({"sh", "-c", "exec " + c.command},
+                                   {.stdinText = "", .cwd = dir.path(), .timeoutMs = 30'000});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    const std::string message = "varpu: vakiotulosteeseen ei voitu kirjoittaa: " + c.reason;
+    if (c.reason.empty()) {
+      EXPECT_EQ(r.err.find("vakiotulosteeseen"), std::string::npos) << r.err;
+    } else {
+      EXPECT_NE(r.err.find(message), std::string::npos) << r.err;
+    }
+  }
+}
+
 // A small tmpfs filled to the brim: the new dump cannot be written whole, so the old
 // one stays and nothing half-written is left behind.
 class FullDisk : public ::testing::Test {

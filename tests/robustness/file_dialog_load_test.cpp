@@ -101,6 +101,9 @@ TEST_P(StrangeFileName, BatchNamesItSafelyAndDumpsIt) {
   programs.Write(GetParam().name, kProgram);
   const ChildResult dumped = RunVarpuChild({"--dump", GetParam().name}, options);
   EXPECT_EQ(dumped.status, 0) << dumped.err;
+  EXPECT_EQ(dumped.err.find_first_of("\x1B\r"), std::string::npos) << dumped.err;
+  EXPECT_EQ(dumped.err.find('\n'), dumped.err.size() - 1)
+      << "the message is not one line: " << dumped.err;
   EXPECT_NE(ReadAll(DumpName(programs / GetParam().name)).find("\r\n"), std::string::npos);
 }
 
