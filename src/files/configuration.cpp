@@ -29,8 +29,8 @@ std::string InstalledDataDirectory(const std::string& programDirectory) {
   return programDirectory.substr(0, slash + 1) + "share/varpu/";
 }
 
-// The first 48 characters of a text's bytes: of its characters when it is UTF-8,
-// else of its bytes.
+// The first `count` characters of a text's bytes: characters of UTF-8 when those
+// are valid UTF-8, else bytes.
 std::string FirstCharacters(std::string_view bytes, std::size_t count) {
   const std::size_t end = bytes.size();
   std::size_t cut = 0;

@@ -26,8 +26,8 @@ struct LoadOutcome {
 // Reads at most 512 lines of at most 39 characters, and at most 1 MiB of the file
 // (UTF-8, Windows-1252 or code page 437, any line end, Ctrl-Z ends the text),
 // upper-cases each statement part, appends the blank, sets lastLine and fills the
-// remaining lines with the memory's values. Also clears `translated`. Setting initialSP to
-// lastLine is the caller's, as it belongs to the Machine.
+// remaining lines with the memory's values. Also clears `translated`. Setting
+// initialSP to lastLine is the caller's, as it belongs to the Machine.
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store, const MemoryImage& memory);
 
 // All of loading a program file: the text as ReadProgramText reads it, initialSP

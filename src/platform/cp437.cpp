@@ -18,7 +18,9 @@ constexpr std::array<char32_t, 32> kWindows1252 = {
 };
 
 // Control bytes that keep a file's shape: tab, line feed, carriage return, Ctrl-Z.
-bool ShapesAFile(unsigned char byte) { return byte == 9 || byte == 10 || byte == 13 || byte == 26; }
+bool ShapesAFile(unsigned char byte) {
+  return byte == '\t' || byte == '\n' || byte == '\r' || byte == 0x1A;
+}
 
 // The character of a Windows-1252 byte; "?" for the five bytes that have none.
 char32_t Windows1252ToUnicode(unsigned char byte) {
@@ -160,7 +162,7 @@ std::string Cp437ToUtf8(std::string_view cp437) {
   out.reserve(cp437.size() * 2);
   for (char c : cp437) {
     const auto byte = static_cast<unsigned char>(c);
-    AppendUtf8(out, Cp437ToUnicode(byte, byte != 9));
+    AppendUtf8(out, Cp437ToUnicode(byte, byte != '\t'));
   }
   return out;
 }
@@ -169,8 +171,8 @@ std::string Windows1252ToCp437(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    unsigned char byte = '?';
-    if (!UnicodeToCp437(Windows1252ToUnicode(static_cast<unsigned char>(c)), byte)) byte = '?';
+    unsigned char byte = '?';  // kept where code page 437 has no such character
+    UnicodeToCp437(Windows1252ToUnicode(static_cast<unsigned char>(c)), byte);
     out.push_back(static_cast<char>(byte));
   }
   return out;
