@@ -91,7 +91,9 @@ const BadFile kCases[] = {
     {"sparse_four_gigabytes", Expect::TooLarge,
      [](const Scratch& d) {
        const std::string path = WriteFile(d, "");
-       return ::truncate(path.c_str(), 4LL << 30) == 0 ? path : std::string("/dev/null");
+       // Where the file system takes no sparse file, two real megabytes of zeros.
+       return ::truncate(path.c_str(), 4LL << 30) == 0 ? path
+                                                       : WriteFile(d, std::string(2 << 20, '\0'));
      }},
     {"directory", Expect::Refused,
      [](const Scratch& d) {
