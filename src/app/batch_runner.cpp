@@ -17,9 +17,7 @@
 
 namespace varpu::app {
 
-namespace {
-
-int StatusOf(RunEnd end) {
+int ExitStatusOf(RunEnd end) {
   switch (end) {
     case RunEnd::Halted: return kExitHalted;
     case RunEnd::Exception: return kExitException;
@@ -31,7 +29,6 @@ int StatusOf(RunEnd end) {
   return kExitStopped;
 }
 
-// Writes the dump beside the program file and says so; false when it failed.
 bool WriteDumpFile(const Session& session, std::ostream& err) {
   const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
   if (!outcome.written) {
@@ -42,6 +39,8 @@ bool WriteDumpFile(const Session& session, std::ostream& err) {
       << '\n';
   return true;
 }
+
+namespace {
 
 // Loads the file with its message on err; false when it cannot be read.
 bool Load(const std::string& path, Session& session, std::ostream& err) {
@@ -89,7 +88,7 @@ int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
   if (!AssembleProgram(*session, *symbols, AssemblyPorts{console})) return kExitNotTranslated;
 
   int status = kExitHalted;
-  if (commandLine.run) status = StatusOf(Run(*session, console, commandLine, err).end);
+  if (commandLine.run) status = ExitStatusOf(Run(*session, console, commandLine, err).end);
   if (commandLine.dump && !WriteDumpFile(*session, err) && status == kExitHalted)
     status = kExitNotTranslated;
   return FinishOutput(out, err, status, console.outputError());

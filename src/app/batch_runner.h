@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "machine/run_program.h"
 #include "machine/session.h"
 
 namespace varpu::app {
@@ -19,6 +20,12 @@ int RunBatch(const CommandLine& commandLine, std::istream& in, std::ostream& out
 // A fresh session with the settings of a batch run: speed 9, no commentary, no
 // line-by-line mode.
 std::unique_ptr<Session> MakeBatchSession();
+
+// The exit status of a run that ended so.
+int ExitStatusOf(RunEnd end);
+
+// Writes the dump beside the program file and says so on err; false when it failed.
+bool WriteDumpFile(const Session& session, std::ostream& err);
 
 // The message of a run that reached its step limit.
 std::string StepLimitText(long long maxSteps);

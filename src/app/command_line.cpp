@@ -1,105 +1,194 @@
 #include "app/command_line.h"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
+#include <string_view>
 
-#include "platform/cp437.h"
 #include "platform/directory.h"
 
 namespace varpu::app {
 
 namespace {
 
-// Texts are written in code page 437 as everywhere in the program and converted
-// for the terminal.
-std::string Terminal(const char* cp437) { return platform::Cp437ToUtf8(cp437); }
+// The ways to start, as bits, so that an option can name every way it belongs to.
+enum ModeBit : unsigned {
+  kWindowBit = 1,
+  kHeadlessBit = 2,
+  kRunBit = 4,
+  kDumpBit = 8,  // --dump without --run
+  kTestBit = 16,
+  kCheckBit = 32,
+  kAnyBit = 63,
+};
 
-bool TakesValue(const std::string& name) {
-  return name == "--input" || name == "--max-steps" || name == "--clock" || name == "--script" ||
-         name == "--shots";
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue;
+  unsigned modes;          // where it may be given
+  std::string_view owner;  // for the message when it is given elsewhere
+};
+
+constexpr std::array<OptionSpec, 16> kOptions = {{
+    {"--run", false, kAnyBit, ""},
+    {"--dump", false, kAnyBit, ""},
+    {"--test", true, kAnyBit, ""},
+    {"--check", false, kAnyBit, ""},
+    {"--headless", false, kAnyBit, ""},
+    {"--help", false, kAnyBit, ""},
+    {"--version", false, kAnyBit, ""},
+    {"--input", true, kRunBit, "--run"},
+    {"--trace", false, kRunBit, "--run"},
+    {"--json", false, kRunBit, "--run"},
+    {"--max-steps", true, kRunBit | kTestBit, "--run tai --test"},
+    {"--clock", true, kWindowBit | kHeadlessBit | kRunBit | kDumpBit | kTestBit,
+     "--run, --test tai --headless"},
+    {"--report", true, kTestBit, "--test"},
+    {"--jobs", true, kTestBit, "--test"},
+    {"--script", true, kHeadlessBit, "--headless"},
+    {"--shots", true, kHeadlessBit, "--headless"},
+}};
+
+const OptionSpec* FindOption(std::string_view name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.name == name) return &spec;
+  return nullptr;
 }
 
-bool IsFlag(const std::string& name) {
-  return name == "--run" || name == "--dump" || name == "--trace" || name == "--headless" ||
-         name == "--help" || name == "--version";
-}
-
-std::optional<long long> ParseStepCount(const std::string& text) {
+std::optional<long long> ParseCount(const std::string& text) {
   long long n = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, n);
-  if (text.empty() || ec != std::errc() || ptr != end || n < 1) return std::nullopt;
+  if (text.empty() || text[0] == '-' || ec != std::errc() || ptr != end) return std::nullopt;
   return n;
 }
 
+std::optional<ReportRequest> ParseReport(const std::string& text) {
+  const std::size_t equals = text.find('=');
+  if (equals == std::string::npos || equals + 1 == text.size()) return std::nullopt;
+  const std::string format = text.substr(0, equals);
+  ReportRequest request;
+  request.path = text.substr(equals + 1);
+  if (format == "junit") request.format = ReportFormat::Junit;
+  else if (format == "json") request.format = ReportFormat::Json;
+  else return std::nullopt;
+  return request;
+}
+
 struct Flags {
-  bool headless = false, help = false, version = false;
-  bool batchOption = false;   // --input, --max-steps or --trace given
-  bool scriptOption = false;  // --script or --shots given
+  bool headless = false, help = false, version = false, test = false, check = false;
+  std::vector<const OptionSpec*> given;  // every option, in order
+  std::vector<std::string> files;
 };
 
-// One option with its value; returns an error text or "".
-std::string ApplyOption(const std::string& name, const std::string& value, CommandLine& cl,
-                        Flags& flags) {
-  if (name == "--run") cl.run = true;
-  else if (name == "--dump") cl.dump = true;
-  else if (name == "--trace") cl.trace = flags.batchOption = true;
-  else if (name == "--headless") flags.headless = true;
-  else if (name == "--help") flags.help = true;
-  else if (name == "--version") flags.version = true;
-  else if (name == "--input") {
+std::string ApplyValue(const std::string& name, const std::string& value, CommandLine& cl) {
+  if (name == "--input") {
     cl.input = value;
-    flags.batchOption = true;
   } else if (name == "--max-steps") {
-    const auto n = ParseStepCount(value);
-    if (!n) return Terminal("virheellinen askelm\x84\x84r\x84: ") + platform::TerminalForm(value);
+    const auto n = ParseStepLimit(value);
+    if (!n) return "virheellinen askelmäärä: " + platform::TerminalForm(value);
     cl.maxSteps = *n;
-    flags.batchOption = true;
   } else if (name == "--clock") {
     cl.clock = ParseClock(value);
     if (!cl.clock)
-      return Terminal("virheellinen aika (muoto VVVV-KK-PP HH:MM:SS): ") +
+      return "virheellinen aika (muoto VVVV-KK-PP HH:MM:SS): " + platform::TerminalForm(value);
+  } else if (name == "--test") {
+    cl.caseFile = value;
+  } else if (name == "--report") {
+    const auto request = ParseReport(value);
+    if (!request)
+      return "--report vaatii muodon junit=TIEDOSTO tai json=TIEDOSTO: " +
              platform::TerminalForm(value);
+    cl.reports.push_back(*request);
+  } else if (name == "--jobs") {
+    const auto n = ParseCount(value);
+    if (!n || *n < 1 || *n > 4096)
+      return "virheellinen rinnakkaisten ajojen määrä: " + platform::TerminalForm(value);
+    cl.jobs = static_cast<unsigned>(*n);
   } else if (name == "--script") {
     cl.scriptPath = value;
-    flags.scriptOption = true;
   } else if (name == "--shots") {
     // An empty name would put the pictures in the root directory.
-    if (value.empty()) return Terminal("tyhj\x84 hakemiston nimi: --shots");
+    if (value.empty()) return "tyhjä hakemiston nimi: --shots";
     cl.shotsDirectory = value;
-    flags.scriptOption = true;
   }
   return "";
 }
 
-// Which way to start, once every option is known; returns an error text (ASCII) or "".
+void ApplyFlag(const std::string& name, CommandLine& cl, Flags& flags) {
+  if (name == "--run") cl.run = true;
+  else if (name == "--dump") cl.dump = true;
+  else if (name == "--trace") cl.trace = true;
+  else if (name == "--json") cl.json = true;
+  else if (name == "--headless") flags.headless = true;
+  else if (name == "--check") flags.check = true;
+  else if (name == "--help") flags.help = true;
+  else if (name == "--version") flags.version = true;
+}
+
+// The way to start that the options choose, as its bit, or an error text.
+std::string ChooseModeBit(const CommandLine& cl, const Flags& flags, unsigned& bit) {
+  std::vector<std::string_view> chosen;
+  if (flags.headless) chosen.push_back("--headless");
+  if (cl.run || cl.dump) chosen.push_back(cl.run ? "--run" : "--dump");
+  if (flags.test) chosen.push_back("--test");
+  if (flags.check) chosen.push_back("--check");
+  if (chosen.size() > 1)
+    return std::string(chosen[0]) + " ei sovi yhteen valinnan " + std::string(chosen[1]) +
+           " kanssa";
+  bit = flags.headless ? kHeadlessBit
+        : cl.run       ? kRunBit
+        : cl.dump      ? kDumpBit
+        : flags.test   ? kTestBit
+        : flags.check  ? kCheckBit
+                       : kWindowBit;
+  for (const OptionSpec* spec : flags.given) {
+    if ((spec->modes & bit) == 0)
+      return std::string(spec->name) + " kuuluu valintaan " + std::string(spec->owner);
+  }
+  return "";
+}
+
+// The files each way takes: one at most, exactly one, or one or more.
+std::string CheckFiles(unsigned bit, const CommandLine& cl, const Flags& flags) {
+  const std::size_t count = flags.files.size();
+  if (bit == kTestBit || bit == kCheckBit) {
+    if (count == 0)
+      return bit == kTestBit ? "--test vaatii tapaustiedoston ja ohjelmatiedostot"
+                             : "--check vaatii tiedoston";
+    return "";
+  }
+  if (count > 1) return "liian monta tiedostoa: " + platform::TerminalForm(flags.files[1]);
+  if (bit == kRunBit && count == 0) return "--run vaatii tiedoston";
+  if (bit == kDumpBit && count == 0) return "--dump vaatii tiedoston";
+  if (bit == kHeadlessBit && cl.scriptPath.empty()) return "--headless vaatii valinnan --script";
+  return "";
+}
+
+StartMode ModeOf(unsigned bit) {
+  switch (bit) {
+    case kHeadlessBit: return StartMode::Headless;
+    case kRunBit:
+    case kDumpBit: return StartMode::Batch;
+    case kTestBit: return StartMode::Test;
+    case kCheckBit: return StartMode::Check;
+    default: return StartMode::Window;
+  }
+}
+
+// Which way to start, once every option is known; returns an error text or "".
 std::string ChooseMode(CommandLine& cl, const Flags& flags) {
-  if (flags.help) {
-    cl.mode = StartMode::Help;
+  if (flags.help || flags.version) {
+    cl.mode = flags.help ? StartMode::Help : StartMode::Version;
     return "";
   }
-  if (flags.version) {
-    cl.mode = StartMode::Version;
-    return "";
-  }
-  if (flags.headless) {
-    if (cl.run || cl.dump) return "--headless ei sovi yhteen valintojen --run ja --dump kanssa";
-    if (flags.batchOption) return "--input, --max-steps ja --trace kuuluvat valintaan --run";
-    if (cl.scriptPath.empty()) return "--headless vaatii valinnan --script";
-    cl.mode = StartMode::Headless;
-    return "";
-  }
-  if (flags.scriptOption) return "--script ja --shots kuuluvat valintaan --headless";
-  if (cl.run || cl.dump) {
-    if (flags.batchOption && !cl.run)
-      return "--input, --max-steps ja --trace kuuluvat valintaan --run";
-    if (cl.programFile.empty())
-      return cl.run ? "--run vaatii tiedoston" : "--dump vaatii tiedoston";
-    cl.mode = StartMode::Batch;
-    return "";
-  }
-  if (flags.batchOption) return "--input, --max-steps ja --trace kuuluvat valintaan --run";
-  cl.mode = StartMode::Window;
+  unsigned bit = kWindowBit;
+  std::string error = ChooseModeBit(cl, flags, bit);
+  if (error.empty()) error = CheckFiles(bit, cl, flags);
+  if (!error.empty()) return error;
+  cl.mode = ModeOf(bit);
+  cl.programFiles = flags.files;
+  if (!flags.files.empty()) cl.programFile = flags.files.front();
   return "";
 }
 
@@ -107,6 +196,32 @@ ParseOutcome Failure(std::string error) {
   ParseOutcome outcome;
   outcome.error = std::move(error);
   return outcome;
+}
+
+// One option at args[i], with its value from the same or the next argument.
+std::string TakeOption(const std::vector<std::string>& args, std::size_t& i, CommandLine& cl,
+                       Flags& flags) {
+  const std::string& arg = args[i];
+  const std::size_t equals = arg.find('=');
+  const bool inlineValue = equals != std::string::npos;
+  const std::string name = inlineValue ? arg.substr(0, equals) : arg;
+  const OptionSpec* spec = FindOption(name);
+  if (spec == nullptr) return "tuntematon valinta: " + platform::TerminalForm(arg);
+  flags.given.push_back(spec);
+  if (!spec->takesValue) {
+    if (inlineValue) return "valinta " + name + " ei ota arvoa";
+    ApplyFlag(name, cl, flags);
+    return "";
+  }
+  std::string value;
+  if (inlineValue) {
+    value = arg.substr(equals + 1);
+  } else {
+    if (i + 1 >= args.size()) return "valinta " + name + " vaatii arvon";
+    value = args[++i];
+  }
+  if (name == "--test") flags.test = true;
+  return ApplyValue(name, value, cl);
 }
 
 }  // namespace
@@ -118,35 +233,14 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-      if (!cl.programFile.empty())
-        return Failure("liian monta tiedostoa: " + platform::TerminalForm(arg));
-      if (arg.empty()) return Failure(Terminal("tyhj\x84 tiedoston nimi"));
-      cl.programFile = arg;
-      continue;
-    }
-    if (arg == "--") {
+      if (arg.empty()) return Failure("tyhjä tiedoston nimi");
+      flags.files.push_back(arg);
+    } else if (arg == "--") {
       optionsEnded = true;
-      continue;
+    } else {
+      std::string error = TakeOption(args, i, cl, flags);
+      if (!error.empty()) return Failure(error);
     }
-    std::string name = arg, value;
-    const std::size_t equals = arg.find('=');
-    const bool inlineValue = equals != std::string::npos;
-    if (inlineValue) {
-      name = arg.substr(0, equals);
-      value = arg.substr(equals + 1);
-    }
-    if (TakesValue(name)) {
-      if (!inlineValue) {
-        if (i + 1 >= args.size()) return Failure("valinta " + name + " vaatii arvon");
-        value = args[++i];
-      }
-    } else if (!IsFlag(name)) {
-      return Failure("tuntematon valinta: " + platform::TerminalForm(arg));
-    } else if (inlineValue) {
-      return Failure("valinta " + name + " ei ota arvoa");
-    }
-    std::string error = ApplyOption(name, value, cl, flags);
-    if (!error.empty()) return Failure(error);
   }
   std::string error = ChooseMode(cl, flags);
   if (!error.empty()) return Failure(error);
@@ -154,6 +248,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
   outcome.commandLine = cl;
   return outcome;
 }
+
+std::optional<long long> ParseStepLimit(const std::string& text) { return ParseCount(text); }
 
 std::optional<ClockReading> ParseClock(const std::string& text) {
   ClockReading c;
@@ -177,50 +273,65 @@ std::optional<ClockReading> ParseClock(const std::string& text) {
 }
 
 std::string UsageText() {
-  return Terminal(
-      "K\x84ytt\x94:\n"
-      "  varpu [TIEDOSTO]\n"
-      "  varpu --run TIEDOSTO [--input LUVUT] [--max-steps N] [--trace] [--dump]"
-      " [--clock AIKA]\n"
-      "  varpu --dump TIEDOSTO\n"
-      "  varpu --headless --script SKRIPTI [--shots HAKEMISTO] [--clock AIKA] [TIEDOSTO]\n"
-      "Lis\x84tietoja: varpu --help\n");
+  return "Käyttö:\n"
+         "  varpu [TIEDOSTO]\n"
+         "  varpu --run TIEDOSTO [--input LUVUT] [--max-steps N] [--trace] [--dump]"
+         " [--clock AIKA] [--json]\n"
+         "  varpu --dump TIEDOSTO\n"
+         "  varpu --test TAPAUKSET TIEDOSTO... [--report junit=TIEDOSTO] [--report json=TIEDOSTO]\n"
+         "  varpu --check TIEDOSTO...\n"
+         "  varpu --headless --script SKRIPTI [--shots HAKEMISTO] [--clock AIKA] [TIEDOSTO]\n"
+         "Lisätietoja: varpu --help\n";
 }
 
 std::string HelpText() {
-  return Terminal(
-      "VARPU - MERI-4-tietokoneen konekielen opetusohjelma\n"
-      "\n"
-      "K\x84ytt\x94:\n"
-      "  varpu [TIEDOSTO]            ohjelma ikkunassa; TIEDOSTO ladataan heti\n"
-      "  varpu --run TIEDOSTO [valinnat]\n"
-      "                              k\x84\x84nn\x84 ja suorita ilman ikkunaa\n"
-      "  varpu --dump TIEDOSTO       k\x84\x84nn\x84 ja kirjoita k\x84skydumppi (.DMP)\n"
-      "  varpu --headless --script SKRIPTI [--shots HAKEMISTO] [TIEDOSTO]\n"
-      "                              ohjelma n\x84kym\x84tt\x94m\x84ll\x84 n\x84yt\x94ll\x84"
-      " skriptin ohjaamana\n"
-      "\n"
-      "Valinnat:\n"
-      "  --run               suorita TIEDOSTO; luvut vakiosy\x94tteest\x84,"
-      " tulosteet vakiotulosteeseen\n"
-      "  --input LUVUT       IN- ja READ-luvut t\x84st\x84, esim. --input 5,-3,7\n"
-      "  --max-steps N       pys\x84yt\x84 suoritus N k\x84skyn j\x84lkeen\n"
-      "  --trace             rivi jokaisesta suoritetusta k\x84skyst\x84 vakiovirheeseen\n"
-      "  --dump              kirjoita k\x84skydumppi TIEDOSTOn viereen (--run: suorituksen"
-      " j\x84lkeen)\n"
-      "  --clock \"VVVV-KK-PP HH:MM:SS\"\n"
-      "                      aika, jonka TIME- ja DATE-palvelut lukevat\n"
-      "  --headless          n\x84kym\x84t\x94n n\x84ytt\x94 (vaatii valinnan --script)\n"
-      "  --script SKRIPTI    n\x84pp\x84in- ja hiiritoiminnot, yksi rivill\x84\n"
-      "  --shots HAKEMISTO   kuvakaappausten hakemisto (oletus nykyinen)\n"
-      "  --help              t\x84m\x84 ohje\n"
-      "  --version           versio\n"
-      "\n"
-      "Paluuarvot (--run, --dump): 0 HALT, 1 k\x84\x84nn\x94s ep\x84onnistui,"
-      " 2 poikkeus,\n"
-      "3 askelraja t\x84yttyi tai sy\x94te loppui, 64 v\x84\x84r\x84 komentorivi,"
-      " 66 tiedostoa ei voi lukea,\n"
-      "71 muisti ei riitt\x84nyt, 74 vakiotulosteeseen ei voitu kirjoittaa.\n");
+  return "VARPU - MERI-4-tietokoneen konekielen opetusohjelma\n"
+         "\n"
+         "Käyttö:\n"
+         "  varpu [TIEDOSTO]            ohjelma ikkunassa; TIEDOSTO ladataan heti\n"
+         "  varpu --run TIEDOSTO [valinnat]\n"
+         "                              käännä ja suorita ilman ikkunaa\n"
+         "  varpu --dump TIEDOSTO       käännä ja kirjoita käskydumppi (.DMP)\n"
+         "  varpu --test TAPAUKSET TIEDOSTO... [valinnat]\n"
+         "                              suorita jokainen ohjelma jokaisella tapaustiedoston\n"
+         "                              tapauksella; rivi ohjelmaa kohden ja yhteenveto\n"
+         "  varpu --check TIEDOSTO...   käännä vain; viestit muodossa TIEDOSTO:RIVI: error: "
+         "TEKSTI\n"
+         "  varpu --headless --script SKRIPTI [--shots HAKEMISTO] [TIEDOSTO]\n"
+         "                              ohjelma näkymättömällä näytöllä skriptin ohjaamana\n"
+         "\n"
+         "Valinnat:\n"
+         "  --run               suorita TIEDOSTO; luvut vakiosyötteestä, tulosteet "
+         "vakiotulosteeseen\n"
+         "  --input LUVUT       IN- ja READ-luvut tästä, esim. --input 5,-3,7\n"
+         "  --max-steps N       pysäytä suoritus N käskyn jälkeen (--run ja --test;\n"
+         "                      oletus 100000000, 0: ei rajaa)\n"
+         "  --trace             rivi jokaisesta suoritetusta käskystä vakiovirheeseen\n"
+         "  --dump              kirjoita käskydumppi TIEDOSTOn viereen (--run: suorituksen "
+         "jälkeen)\n"
+         "  --json              (--run) yksi JSON-olio suorituksesta vakiotulosteeseen\n"
+         "  --clock \"VVVV-KK-PP HH:MM:SS\"\n"
+         "                      aika, jonka TIME- ja DATE-palvelut lukevat\n"
+         "  --test TAPAUKSET    tapaustiedosto (case, input, output, max-steps, clock, #)\n"
+         "  --report junit=TIEDOSTO, --report json=TIEDOSTO\n"
+         "                      (--test) raportti JUnit-XML:nä tai JSONina tiedostoon\n"
+         "  --jobs N            (--test) yhtä aikaa ajettavat ohjelmat (oletus: ytimien määrä)\n"
+         "  --check             käännä tiedostot ajamatta; myös varoitukset ohi jäävästä "
+         "tekstistä\n"
+         "  --headless          näkymätön näyttö (vaatii valinnan --script)\n"
+         "  --script SKRIPTI    näppäin- ja hiiritoiminnot, yksi rivillä\n"
+         "  --shots HAKEMISTO   kuvakaappausten hakemisto (oletus nykyinen)\n"
+         "  --help              tämä ohje\n"
+         "  --version           versio\n"
+         "\n"
+         "Paluuarvot:\n"
+         "  --run, --dump: 0 HALT, 1 käännös epäonnistui, 2 poikkeus,\n"
+         "                 3 askelraja täyttyi tai syöte loppui\n"
+         "  --test: 0 kaikki tapaukset läpäistiin, 1 jokin tapaus ei läpäissyt,\n"
+         "          65 virhe tapaustiedostossa\n"
+         "  --check: 0 kaikki tiedostot kääntyvät, 1 jokin ei käänny\n"
+         "  64 väärä komentorivi, 66 tiedostoa ei voi lukea, 71 muisti ei riittänyt,\n"
+         "  74 vakiotulosteeseen tai raporttiin ei voitu kirjoittaa.\n";
 }
 
 std::string VersionText() { return std::string("varpu ") + VARPU_VERSION + "\n"; }

@@ -1,5 +1,5 @@
 #pragma once
-// The command line: which of the three ways to start, and the options of each.
+// The command line: which way to start, and the options of each.
 
 #include <optional>
 #include <string>
@@ -9,19 +9,35 @@
 
 namespace varpu::app {
 
-enum class StartMode { Window, Headless, Batch, Help, Version };
+enum class StartMode { Window, Headless, Batch, Test, Check, Help, Version };
+
+// Where --run and --test stop a program unless --max-steps says otherwise: far
+// beyond any exercise, soon enough that an endless loop does not hang a grading run.
+constexpr long long kDefaultMaxSteps = 100'000'000;
+
+enum class ReportFormat { Junit, Json };
+
+struct ReportRequest {
+  ReportFormat format = ReportFormat::Junit;
+  std::string path;
+};
 
 struct CommandLine {
   StartMode mode = StartMode::Window;
-  std::string programFile;           // the FILE argument; may be empty for the window
-  bool run = false;                  // --run
-  bool dump = false;                 // --dump
-  bool trace = false;                // --trace
-  std::optional<std::string> input;  // --input 5,-3,7
-  long long maxSteps = 0;            // --max-steps N; 0 is no limit
+  std::string programFile;                // the FILE argument; may be empty for the window
+  std::vector<std::string> programFiles;  // every FILE of --test and --check, in order
+  bool run = false;                       // --run
+  bool dump = false;                      // --dump
+  bool trace = false;                     // --trace
+  bool json = false;                      // --run --json
+  std::optional<std::string> input;       // --input 5,-3,7
+  long long maxSteps = kDefaultMaxSteps;  // --max-steps N; 0 is no limit
   std::optional<ClockReading> clock;
-  std::string scriptPath;            // --script
-  std::string shotsDirectory = ".";  // --shots
+  std::string caseFile;                // --test CASES
+  std::vector<ReportRequest> reports;  // --report junit=FILE, --report json=FILE
+  unsigned jobs = 0;                   // --jobs N: programs run at once; 0: one per core
+  std::string scriptPath;              // --script
+  std::string shotsDirectory = ".";    // --shots
 };
 
 struct ParseOutcome {
@@ -34,6 +50,9 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args);
 
 // "YYYY-MM-DD HH:MM:SS" with a real date and time of day.
 std::optional<ClockReading> ParseClock(const std::string& text);
+
+// A step limit in decimal digits: 0 (no limit) or more.
+std::optional<long long> ParseStepLimit(const std::string& text);
 
 // UTF-8 texts for the terminal.
 std::string UsageText();  // short, for a wrong command line

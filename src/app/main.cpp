@@ -1,4 +1,5 @@
-// varpu: the window, the headless screen, or batch mode, as the command line says.
+// varpu: the window, the headless screen, batch mode, grading or checking, as the
+// command line says.
 
 #include <cstdio>
 #include <iostream>
@@ -7,10 +8,13 @@
 #include <vector>
 
 #include "app/batch_runner.h"
+#include "app/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_status.h"
 #include "app/interactive.h"
 #include "app/output_check.h"
+#include "app/run_json.h"
+#include "app/test_command.h"
 
 namespace {
 
@@ -27,7 +31,11 @@ int Start(const std::vector<std::string>& args) {
     case StartMode::Version:
       std::cout << VersionText();
       return FinishOutput(std::cout, std::cerr, 0);
-    case StartMode::Batch: return RunBatch(commandLine, std::cin, std::cout, std::cerr);
+    case StartMode::Batch:
+      if (commandLine.json) return RunBatchJson(commandLine, std::cin, std::cout, std::cerr);
+      return RunBatch(commandLine, std::cin, std::cout, std::cerr);
+    case StartMode::Test: return RunTests(commandLine, std::cout, std::cerr);
+    case StartMode::Check: return RunCheck(commandLine, std::cout, std::cerr);
     case StartMode::Headless: return RunHeadless(commandLine);
     case StartMode::Window: return RunWindow(commandLine);
   }

@@ -43,6 +43,41 @@ TEST(CommandLineTest, ChoosesTheModeAndKeepsTheOptions) {
   EXPECT_FALSE(dumpOnly.commandLine->run);
 }
 
+TEST(CommandLineTest, TestAndCheckTakeManyFilesInOrderAndTheirOwnOptions) {
+  const auto test = ParseCommandLine({"--test", "kurssi.txt", "B.ASM", "--report=junit=r.xml",
+                                      "A.ASM", "--report", "json=out/r.json", "--jobs", "3",
+                                      "--max-steps", "0", "--", "-C.ASM"});
+  ASSERT_TRUE(test.commandLine) << test.error;
+  EXPECT_EQ(test.commandLine->mode, StartMode::Test);
+  EXPECT_EQ(test.commandLine->caseFile, "kurssi.txt");
+  EXPECT_EQ(test.commandLine->programFiles, (std::vector<std::string>{"B.ASM", "A.ASM", "-C.ASM"}));
+  ASSERT_EQ(test.commandLine->reports.size(), 2u);
+  EXPECT_EQ(test.commandLine->reports[0].format, ReportFormat::Junit);
+  EXPECT_EQ(test.commandLine->reports[0].path, "r.xml");
+  EXPECT_EQ(test.commandLine->reports[1].format, ReportFormat::Json);
+  EXPECT_EQ(test.commandLine->reports[1].path, "out/r.json");
+  EXPECT_EQ(test.commandLine->jobs, 3u);
+  EXPECT_EQ(test.commandLine->maxSteps, 0);  // no limit
+
+  const auto check = ParseCommandLine({"--check", "A.ASM", "B.ASM"});
+  ASSERT_TRUE(check.commandLine) << check.error;
+  EXPECT_EQ(check.commandLine->mode, StartMode::Check);
+  EXPECT_EQ(check.commandLine->programFiles.size(), 2u);
+
+  const auto json = ParseCommandLine({"--run", "P.ASM", "--json"});
+  ASSERT_TRUE(json.commandLine) << json.error;
+  EXPECT_TRUE(json.commandLine->json);
+}
+
+TEST(CommandLineTest, RunAndTestStopAfterAHundredMillionStepsUnlessToldOtherwise) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--run", "P.ASM"}, {"--test", "C.TXT", "P.ASM"}}) {
+    const auto parsed = ParseCommandLine(args);
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->maxSteps, 100'000'000);
+  }
+}
+
 TEST(CommandLineTest, ClockMustBeARealMomentInTheExactForm) {
   struct Case {
     const char* text;
@@ -74,7 +109,7 @@ TEST(CommandLineTest, WrongUsageGivesShortUsageAndStatus64) {
       {"--run"},
       {"--dump"},
       {"--run", "P.ASM", "--input"},
-      {"--run", "P.ASM", "--max-steps", "0"},
+      {"--run", "P.ASM", "--max-steps", "-1"},
       {"--run", "P.ASM", "--max-steps", "ten"},
       {"--run", "P.ASM", "--clock", "2024-13-01 00:00:00"},
       {"--trace", "P.ASM"},
@@ -86,6 +121,21 @@ TEST(CommandLineTest, WrongUsageGivesShortUsageAndStatus64) {
       {"--run=yes", "P.ASM"},
       {"--headless", "--script", "s.txt", "--shots", ""},  // not the root directory
       {"--headless", "--script", "s.txt", "--shots="},
+      {"--run", "A.ASM", "B.ASM"},
+      {"--json", "P.ASM"},
+      {"--run", "P.ASM", "--report", "junit=r.xml"},
+      {"--test", "C.TXT"},
+      {"--test", "C.TXT", "A.ASM", "--input", "5"},
+      {"--test", "C.TXT", "A.ASM", "--trace"},
+      {"--test", "C.TXT", "A.ASM", "--dump"},
+      {"--test", "C.TXT", "A.ASM", "--json"},
+      {"--test", "C.TXT", "A.ASM", "--report", "xml=r.xml"},
+      {"--test", "C.TXT", "A.ASM", "--report", "junit="},
+      {"--test", "C.TXT", "A.ASM", "--jobs", "0"},
+      {"--test", "C.TXT", "A.ASM", "--run"},
+      {"--check"},
+      {"--check", "A.ASM", "--max-steps", "5"},
+      {"--check", "A.ASM", "--headless", "--script", "s.txt"},
   };
   for (const auto& args : cases) {
     const auto r = RunVarpu(args);
@@ -102,8 +152,10 @@ TEST(CommandLineTest, HelpListsEveryOptionAndVersionNamesTheProgram) {
   using app_testing::RunVarpu;
   const auto help = RunVarpu({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* option : {"--run", "--input", "--max-steps", "--trace", "--dump", "--clock",
-                             "--headless", "--script", "--shots", "--help", "--version"})
+  for (const char* option :
+       {"--run", "--input", "--max-steps", "--trace", "--dump", "--clock", "--json", "--test",
+        "--report", "junit=", "json=", "--jobs", "--check", "--headless", "--script", "--shots",
+        "--help", "--version", "100000000"})
     EXPECT_NE(help.out.find(option), std::string::npos) << option;
   const auto version = RunVarpu({"--version"});
   EXPECT_EQ(version.status, 0);

@@ -1,0 +1,145 @@
+#include "app/case_file.h"
+
+#include "app/number_input.h"
+#include "platform/cp437.h"
+
+namespace varpu::app {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// The lines of the text with their numbers from 1, whatever their line ends.
+std::vector<std::string_view> SplitLines(std::string_view text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\n' && text[i] != '\r') continue;
+    lines.push_back(text.substr(start, i - start));
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+class CaseFileReader {
+ public:
+  void Line(int number, std::string_view text);
+  CaseFile Finish();
+
+ private:
+  void Error(std::string text) {
+    file_.errors.push_back({line_, Severity::Error, std::move(text)});
+  }
+  void StartCase(std::string_view name);
+  void Numbers(std::string_view keyword, std::string_view rest, std::vector<MachineWord>& into);
+  void StepLimit(std::string_view rest, std::optional<long long>& into);
+  void Clock(std::string_view rest, std::optional<ClockReading>& into);
+  void Setting(std::string_view keyword, std::string_view rest);
+
+  CaseFile file_;
+  int line_ = 0;
+  TestCase defaults_;  // max-steps and clock given before the first case
+};
+
+void CaseFileReader::Line(int number, std::string_view text) {
+  line_ = number;
+  if (!platform::IsValidUtf8(text)) return Error("rivi ei ole UTF-8-tekstiä");
+  text = Trimmed(text);
+  if (text.empty() || text.front() == '#') return;
+  std::size_t end = 0;
+  while (end < text.size() && !IsBlank(text[end])) ++end;
+  const std::string_view keyword = text.substr(0, end);
+  const std::string_view rest = Trimmed(text.substr(end));
+  if (keyword == "case") return StartCase(rest);
+  Setting(keyword, rest);
+}
+
+void CaseFileReader::Setting(std::string_view keyword, std::string_view rest) {
+  const bool inCase = !file_.cases.empty();
+  TestCase& target = inCase ? file_.cases.back() : defaults_;
+  if (keyword == "max-steps") return StepLimit(rest, target.maxSteps);
+  if (keyword == "clock") return Clock(rest, target.clock);
+  if (keyword != "input" && keyword != "output")
+    return Error("tuntematon rivi " + Quoted(keyword) +
+                 " (rivit ovat case, input, output, max-steps, clock ja #-kommentit)");
+  if (!inCase) return Error(std::string(keyword) + "-rivi ennen ensimmäistä case-riviä");
+  Numbers(keyword, rest, keyword == "input" ? target.input : target.output);
+}
+
+void CaseFileReader::StartCase(std::string_view name) {
+  if (name.empty()) return Error("case-riviltä puuttuu tapauksen nimi");
+  for (const TestCase& earlier : file_.cases) {
+    if (earlier.name == name)
+      return Error("tapaus " + Quoted(name) + " on jo rivillä " + std::to_string(earlier.line));
+  }
+  TestCase added;
+  added.name = std::string(name);
+  added.line = line_;
+  file_.cases.push_back(std::move(added));
+}
+
+void CaseFileReader::Numbers(std::string_view keyword, std::string_view rest,
+                             std::vector<MachineWord>& into) {
+  std::size_t i = 0;
+  while (i < rest.size()) {
+    if (IsBlank(rest[i]) || rest[i] == ',') {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < rest.size() && !IsBlank(rest[end]) && rest[end] != ',') ++end;
+    const std::string token(rest.substr(i, end - i));
+    const auto value = ParseMachineWord(token);
+    if (!value)
+      return Error(std::string(keyword) + "-rivin " + Quoted(token) +
+                   " ei ole kokonaisluku väliltä -2147483648...2147483647");
+    into.push_back(*value);
+    i = end;
+  }
+}
+
+void CaseFileReader::StepLimit(std::string_view rest, std::optional<long long>& into) {
+  if (into) return Error("max-steps on jo annettu");
+  into = ParseStepLimit(std::string(rest));
+  if (!into) Error("max-steps vaatii luvun 0 tai suuremman: " + Quoted(rest));
+}
+
+void CaseFileReader::Clock(std::string_view rest, std::optional<ClockReading>& into) {
+  if (into) return Error("clock on jo annettu");
+  into = ParseClock(std::string(rest));
+  if (!into) Error("clock vaatii ajan muodossa VVVV-KK-PP HH:MM:SS: " + Quoted(rest));
+}
+
+CaseFile CaseFileReader::Finish() {
+  if (file_.cases.empty() && file_.errors.empty()) {
+    line_ = 0;
+    Error("tiedostossa ei ole yhtään tapausta (case-riviä)");
+  }
+  for (TestCase& c : file_.cases) {
+    if (!c.maxSteps) c.maxSteps = defaults_.maxSteps;
+    if (!c.clock) c.clock = defaults_.clock;
+  }
+  return std::move(file_);
+}
+
+}  // namespace
+
+CaseFile ParseCaseFile(std::string_view text) {
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+  CaseFileReader reader;
+  const std::vector<std::string_view> lines = SplitLines(text);
+  for (std::size_t i = 0; i < lines.size(); ++i) reader.Line(static_cast<int>(i + 1), lines[i]);
+  return reader.Finish();
+}
+
+}  // namespace varpu::app

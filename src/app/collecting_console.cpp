@@ -1,0 +1,36 @@
+#include "app/collecting_console.h"
+
+namespace varpu::app {
+
+CollectingConsole::CollectingConsole(NumberInput& input, std::optional<ClockReading> clock,
+                                     OutputSink sink)
+    : console_(input, clock, unused_, lines_), sink_(std::move(sink)) {}
+
+void CollectingConsole::AddLines(const std::string& utf8) {
+  std::istringstream lines(utf8);
+  for (std::string line; std::getline(lines, line);) messages_.push_back(line);
+}
+
+void CollectingConsole::TakeLines() {
+  AddLines(lines_.str());
+  lines_.str("");
+}
+
+void CollectingConsole::Report(const std::string& cp437) {
+  console_.Report(cp437);
+  TakeLines();
+}
+
+unsigned char CollectingConsole::MessageBox(BoxKind kind, const std::string& text) {
+  const unsigned char key = console_.MessageBox(kind, text);
+  TakeLines();
+  return key;
+}
+
+NumberEntry CollectingConsole::ReadNumber() {
+  const NumberEntry entry = console_.ReadNumber();
+  TakeLines();
+  return entry;
+}
+
+}  // namespace varpu::app

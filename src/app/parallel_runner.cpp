@@ -1,0 +1,93 @@
+#include "app/parallel_runner.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace varpu::app {
+
+namespace {
+
+// What the threads and the caller share: which items are done, and a failure.
+class Progress {
+ public:
+  explicit Progress(std::size_t count) : done_(count, false) {}
+
+  // The next item to work on, or count when none is left (or one failed).
+  std::size_t Take() { return stop_ ? done_.size() : next_.fetch_add(1); }
+
+  void Finish(std::size_t i, const std::exception_ptr& failure) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    done_[i] = true;
+    if (failure && !failure_) {
+      failure_ = failure;
+      stop_ = true;
+    }
+    changed_.notify_all();
+  }
+
+  // Waits until item i is done; false when some item failed instead.
+  bool WaitFor(std::size_t i) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [&] { return done_[i] || failure_; });
+    return !failure_;
+  }
+
+  std::exception_ptr failure() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return failure_;
+  }
+
+ private:
+  std::atomic<std::size_t> next_{0};
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<bool> done_;
+  std::exception_ptr failure_;
+};
+
+void Work(Progress& progress, std::size_t count, const std::function<void(std::size_t)>& work) {
+  for (std::size_t i = progress.Take(); i < count; i = progress.Take()) {
+    std::exception_ptr failure;
+    try {
+      work(i);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    progress.Finish(i, failure);
+  }
+}
+
+}  // namespace
+
+unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+void RunInOrder(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
+                const std::function<void(std::size_t)>& ready) {
+  Progress progress(count);
+  const std::size_t threads = std::min<std::size_t>(std::max(1u, jobs), count);
+  std::vector<std::thread> workers;
+  workers.reserve(threads);
+  for (std::size_t t = 0; t < threads; ++t)
+    workers.emplace_back(Work, std::ref(progress), count, std::cref(work));
+  std::exception_ptr failure;
+  for (std::size_t i = 0; i < count && !failure; ++i) {
+    if (!progress.WaitFor(i)) break;
+    try {
+      ready(i);
+    } catch (...) {
+      failure = std::current_exception();
+      progress.Finish(i, failure);
+    }
+  }
+  for (std::thread& worker : workers) worker.join();
+  if (!failure) failure = progress.failure();
+  if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace varpu::app

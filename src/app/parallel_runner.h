@@ -1,0 +1,21 @@
+#pragma once
+// Work items spread over several threads, their results taken in the order of the
+// items whatever finished first. Each item's work touches only its own result, so
+// nothing is shared but the counter of the next item.
+
+#include <cstddef>
+#include <functional>
+
+namespace varpu::app {
+
+// One thread per core, at least one.
+unsigned DefaultJobs();
+
+// Calls work(i) for every i below count on up to `jobs` threads, and ready(i) on
+// the calling thread for i = 0, 1, … as soon as work(0) … work(i) have returned.
+// An exception from work is thrown here once the threads have stopped; the items
+// after it are not started.
+void RunInOrder(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
+                const std::function<void(std::size_t)>& ready);
+
+}  // namespace varpu::app

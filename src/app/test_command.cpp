@@ -1,0 +1,96 @@
+#include "app/test_command.h"
+
+#include <sstream>
+
+#include "app/exit_status.h"
+#include "app/grader.h"
+#include "app/output_check.h"
+#include "app/parallel_runner.h"
+#include "app/report_formats.h"
+#include "files/program_loader.h"
+#include "platform/cp437.h"
+#include "platform/text_file.h"
+
+namespace varpu::app {
+
+namespace {
+
+// "Tiedostoa X ei voi lukea: …", as loading a program says it.
+std::string CannotReadText(const std::string& path, const std::string& reason) {
+  LoadOutcome outcome;
+  outcome.status = LoadStatus::CannotOpen;
+  outcome.reason = reason;
+  return platform::Cp437ToUtf8(LoadMessageText(outcome, path));
+}
+
+// The case file's cases, or the exit status when there are none to run.
+std::optional<CaseFile> ReadCases(const std::string& path, std::ostream& err, int& status) {
+  std::string bytes, reason;
+  if (!platform::ReadFileBytes(path, kMaxCaseFileBytes, bytes, reason)) {
+    err << "varpu: " << CannotReadText(path, reason) << '\n';
+    status = kExitCannotRead;
+    return std::nullopt;
+  }
+  CaseFile cases = ParseCaseFile(bytes);
+  if (cases.errors.empty()) return cases;
+  for (const Diagnostic& error : cases.errors) err << DiagnosticLine(path, error) << '\n';
+  status = kExitCaseFileWrong;
+  return std::nullopt;
+}
+
+TestRun GradeAll(const CommandLine& commandLine, const CaseFile& cases, std::ostream& out) {
+  TestRun run;
+  run.caseFile = commandLine.caseFile;
+  run.programs.resize(commandLine.programFiles.size());
+  const CaseDefaults defaults{commandLine.maxSteps, commandLine.clock};
+  const unsigned jobs = commandLine.jobs > 0 ? commandLine.jobs : DefaultJobs();
+  RunInOrder(
+      run.programs.size(), jobs,
+      [&](std::size_t i) {
+        run.programs[i] = GradeProgram(commandLine.programFiles[i], cases.cases, defaults);
+      },
+      [&](std::size_t i) { out << ProgramLine(run.programs[i]) << '\n'
+                               << std::flush; });
+  out << SummaryLine(Summarize(run.programs)) << '\n' << std::flush;
+  return run;
+}
+
+// Writes each report whole or not at all; false when one could not be written.
+bool WriteReports(const CommandLine& commandLine, const TestRun& run, std::ostream& err) {
+  bool allWritten = true;
+  for (const ReportRequest& request : commandLine.reports) {
+    std::ostringstream text;
+    if (request.format == ReportFormat::Junit) WriteJunitReport(run, text);
+    else WriteJsonReport(run, text);
+    std::string reason;
+    if (!platform::ReplaceFileContents(request.path, text.str(), reason)) {
+      err << "varpu: raporttia " << request.path
+          << " ei voi kirjoittaa: " << platform::Cp437ToUtf8(reason) << '\n';
+      allWritten = false;
+    }
+  }
+  return allWritten;
+}
+
+int StatusOf(const TestRun& run) {
+  bool allPassed = true;
+  for (const ProgramReport& program : run.programs) {
+    if (!program.cases.empty() && program.cases.front().verdict == CaseVerdict::CannotRead)
+      return kExitCannotRead;
+    allPassed = allPassed && program.AllPassed();
+  }
+  return allPassed ? kExitHalted : kExitSomeFailed;
+}
+
+}  // namespace
+
+int RunTests(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  int status = kExitHalted;
+  const std::optional<CaseFile> cases = ReadCases(commandLine.caseFile, err, status);
+  if (!cases) return status;
+  const TestRun run = GradeAll(commandLine, *cases, out);
+  status = WriteReports(commandLine, run, err) ? StatusOf(run) : kExitOutputFailed;
+  return FinishOutput(out, err, status);
+}
+
+}  // namespace varpu::app
