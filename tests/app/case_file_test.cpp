@@ -1,0 +1,112 @@
+// The case file of varpu --test: what a teacher writes, and every line it refuses.
+
+#include "app/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace varpu::app {
+namespace {
+
+TEST(CaseFileTest, ReadsCasesWithTheirNumbersLimitsAndClocks) {
+  const CaseFile file = ParseCaseFile(
+      "\xEF\xBB\xBF# Sum until 0\r\n"
+      "max-steps 5000\r\n"
+      "case two numbers\r\n"
+      "input 5 7 0\r\n"
+      "output 12\r\n"
+      "  case   empty  \n"
+      "\tinput 0\n"
+      "output\n"
+      "max-steps 0\n"
+      "# numbers may run over several lines, with commas or blanks\r"
+      "case many\r"
+      "input -2147483648, +3\r"
+      "input 4,,5\r"
+      "output 1 2\r"
+      "output 3\r"
+      "clock 2024-05-17 13:05:09\r"
+      "case no output line");
+  ASSERT_TRUE(file.errors.empty()) << file.errors.front().text;
+  ASSERT_EQ(file.cases.size(), 4u);
+
+  const TestCase& first = file.cases[0];
+  EXPECT_EQ(first.name, "two numbers");
+  EXPECT_EQ(first.line, 3);
+  EXPECT_EQ(first.input, (std::vector<MachineWord>{5, 7, 0}));
+  EXPECT_EQ(first.output, (std::vector<MachineWord>{12}));
+  EXPECT_EQ(first.maxSteps, 5000);  // the file's default
+  EXPECT_FALSE(first.clock);
+
+  const TestCase& empty = file.cases[1];
+  EXPECT_EQ(empty.name, "empty");
+  EXPECT_EQ(empty.line, 6);
+  EXPECT_EQ(empty.input, (std::vector<MachineWord>{0}));
+  EXPECT_TRUE(empty.output.empty());
+  EXPECT_EQ(empty.maxSteps, 0);  // its own: no limit
+
+  const TestCase& many = file.cases[2];
+  EXPECT_EQ(many.line, 11);
+  EXPECT_EQ(many.input, (std::vector<MachineWord>{-2147483647 - 1, 3, 4, 5}));
+  EXPECT_EQ(many.output, (std::vector<MachineWord>{1, 2, 3}));
+  ASSERT_TRUE(many.clock);
+  EXPECT_EQ(many.clock->hours, 13);
+
+  EXPECT_EQ(file.cases[3].name, "no output line");
+  EXPECT_TRUE(file.cases[3].output.empty());
+  EXPECT_EQ(file.cases[3].maxSteps, 5000);
+}
+
+TEST(CaseFileTest, ALineWithoutADefaultLeavesTheLimitToTheCommandLine) {
+  const CaseFile file = ParseCaseFile("case a\ninput 1\noutput 1\n");
+  ASSERT_TRUE(file.errors.empty());
+  EXPECT_FALSE(file.cases[0].maxSteps);
+}
+
+TEST(CaseFileTest, EveryWrongLineIsNamedWithItsNumber) {
+  struct Case {
+    std::string text;
+    int line;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"case a\nouput 12\n", 2, "tuntematon rivi \"ouput\""},
+      {"case a\nCase b\n", 2, "tuntematon rivi \"Case\""},
+      {"input 1\ncase a\n", 1, "input-rivi ennen ensimmäistä case-riviä"},
+      {"output 1\ncase a\n", 1, "output-rivi ennen ensimmäistä case-riviä"},
+      {"case\n", 1, "case-riviltä puuttuu tapauksen nimi"},
+      {"case a\n\ncase a\n", 3, "tapaus \"a\" on jo rivillä 1"},
+      {"case a\ninput 5 x 7\n", 2, "input-rivin \"x\" ei ole kokonaisluku"},
+      {"case a\noutput 2147483648\n", 2, "output-rivin \"2147483648\" ei ole kokonaisluku"},
+      {"case a\ninput 5;6\n", 2, "\"5;6\""},
+      {"case a\nmax-steps -1\n", 2, "max-steps vaatii luvun 0 tai suuremman: \"-1\""},
+      {"case a\nmax-steps\n", 2, "max-steps vaatii luvun"},
+      {"case a\nmax-steps 10\nmax-steps 20\n", 3, "max-steps on jo annettu"},
+      {"case a\nclock 2024-02-30 12:00:00\n", 2, "clock vaatii ajan muodossa"},
+      {"case a\nclock 2024-01-01 12:00:00\nclock 2024-01-01 12:00:00\n", 3, "clock on jo annettu"},
+      {"case a\noutput 1 # the sum\n", 2, "\"#\""},
+      {"case a\ninput 1\xE4\n", 2, "rivi ei ole UTF-8-tekstiä"},
+      {"# only a comment\n\n", 0, "tiedostossa ei ole yhtään tapausta"},
+      {"", 0, "tiedostossa ei ole yhtään tapausta"},
+  };
+  for (const Case& c : cases) {
+    const CaseFile file = ParseCaseFile(c.text);
+    ASSERT_EQ(file.errors.size(), 1u) << c.text;
+    EXPECT_EQ(file.errors[0].line, c.line) << c.text;
+    EXPECT_NE(file.errors[0].text.find(c.message), std::string::npos)
+        << c.text << " gave " << file.errors[0].text;
+  }
+}
+
+TEST(CaseFileTest, EveryErrorOfTheFileIsReportedInLineOrder) {
+  const CaseFile file = ParseCaseFile("case a\nbogus\ninput y\ncase a\n");
+  ASSERT_EQ(file.errors.size(), 3u);
+  EXPECT_EQ(file.errors[0].line, 2);
+  EXPECT_EQ(file.errors[1].line, 3);
+  EXPECT_EQ(file.errors[2].line, 4);
+}
+
+}  // namespace
+}  // namespace varpu::app
