@@ -16,4 +16,35 @@ inline constexpr std::string_view kStepLimitEnd = " saavutettiin, suoritus keske
 inline constexpr std::string_view kOutputFailed =
     "varpu: vakiotulosteeseen ei voitu kirjoittaa: ";  // + reason
 
+// varpu --test: what is wrong in a case file, each told with its line.
+inline constexpr std::string_view kCaseLineNotUtf8 = "rivi ei ole UTF-8-tekstiä";
+inline constexpr std::string_view kUnknownLineOf = "tuntematon rivi ";  // + the quoted word
+inline constexpr std::string_view kUnknownLineEnd =
+    " (rivit ovat case, input, output, max-steps, clock ja #-kommentit)";
+inline constexpr std::string_view kBeforeFirstCase = "-rivi ennen ensimmäistä case-riviä";
+inline constexpr std::string_view kCaseWithoutName = "case-riviltä puuttuu tapauksen nimi";
+inline constexpr std::string_view kCaseTwiceOf = "tapaus ";          // + the quoted name
+inline constexpr std::string_view kCaseTwiceAt = " on jo rivillä ";  // + its line
+inline constexpr std::string_view kNotANumberOf = "-rivin ";         // + the quoted token
+inline constexpr std::string_view kNotANumberEnd =
+    " ei ole kokonaisluku väliltä -2147483648...2147483647";
+inline constexpr std::string_view kStepLimitTwice = "max-steps on jo annettu";
+inline constexpr std::string_view kBadStepLimit = "max-steps vaatii luvun 0 tai suuremman: ";
+inline constexpr std::string_view kClockTwice = "clock on jo annettu";
+inline constexpr std::string_view kBadClock = "clock vaatii ajan muodossa VVVV-KK-PP HH:MM:SS: ";
+inline constexpr std::string_view kNoCases = "tiedostossa ei ole yhtään tapausta (case-riviä)";
+
+// varpu --test: why a case failed, the summary, and a report that was not written.
+inline constexpr std::string_view kExpected = "odotettiin ";  // + the numbers
+inline constexpr std::string_view kGot = ", saatiin ";        // + the numbers
+inline constexpr std::string_view kExpectedLine = "odotettiin: ";
+inline constexpr std::string_view kGotLine = "saatiin: ";
+inline constexpr std::string_view kNothingPrinted = "(ei tulostetta)";
+inline constexpr std::string_view kNotTranslatedOf = "käännös epäonnistui: ";  // + its message
+inline constexpr std::string_view kPassedOf = "Läpäisty: ";                    // + passed/cases
+inline constexpr std::string_view kCasesOf = " tapausta, ";                    // + passed/programs
+inline constexpr std::string_view kProgramsEnd = " ohjelmaa.";
+inline constexpr std::string_view kReportOf = "raporttia ";                    // + its file
+inline constexpr std::string_view kReportNotWritten = " ei voi kirjoittaa: ";  // + the reason
+
 }  // namespace varpu::app_texts

@@ -1,5 +1,6 @@
 #include "app/case_file.h"
 
+#include "app/app_texts.h"
 #include "app/number_input.h"
 #include "platform/cp437.h"
 
@@ -53,7 +54,7 @@ class CaseFileReader {
 
 void CaseFileReader::Line(int number, std::string_view text) {
   line_ = number;
-  if (!platform::IsValidUtf8(text)) return Error("rivi ei ole UTF-8-tekstiä");
+  if (!platform::IsValidUtf8(text)) return Error(std::string(app_texts::kCaseLineNotUtf8));
   text = Trimmed(text);
   if (text.empty() || text.front() == '#') return;
   std::size_t end = 0;
@@ -70,17 +71,18 @@ void CaseFileReader::Setting(std::string_view keyword, std::string_view rest) {
   if (keyword == "max-steps") return StepLimit(rest, target.maxSteps);
   if (keyword == "clock") return Clock(rest, target.clock);
   if (keyword != "input" && keyword != "output")
-    return Error("tuntematon rivi " + Quoted(keyword) +
-                 " (rivit ovat case, input, output, max-steps, clock ja #-kommentit)");
-  if (!inCase) return Error(std::string(keyword) + "-rivi ennen ensimmäistä case-riviä");
+    return Error(std::string(app_texts::kUnknownLineOf) + Quoted(keyword) +
+                 std::string(app_texts::kUnknownLineEnd));
+  if (!inCase) return Error(std::string(keyword) + std::string(app_texts::kBeforeFirstCase));
   Numbers(keyword, rest, keyword == "input" ? target.input : target.output);
 }
 
 void CaseFileReader::StartCase(std::string_view name) {
-  if (name.empty()) return Error("case-riviltä puuttuu tapauksen nimi");
+  if (name.empty()) return Error(std::string(app_texts::kCaseWithoutName));
   for (const TestCase& earlier : file_.cases) {
     if (earlier.name == name)
-      return Error("tapaus " + Quoted(name) + " on jo rivillä " + std::to_string(earlier.line));
+      return Error(std::string(app_texts::kCaseTwiceOf) + Quoted(name) +
+                   std::string(app_texts::kCaseTwiceAt) + std::to_string(earlier.line));
   }
   TestCase added;
   added.name = std::string(name);
@@ -101,29 +103,29 @@ void CaseFileReader::Numbers(std::string_view keyword, std::string_view rest,
     const std::string token(rest.substr(i, end - i));
     const auto value = ParseMachineWord(token);
     if (!value)
-      return Error(std::string(keyword) + "-rivin " + Quoted(token) +
-                   " ei ole kokonaisluku väliltä -2147483648...2147483647");
+      return Error(std::string(keyword) + std::string(app_texts::kNotANumberOf) + Quoted(token) +
+                   std::string(app_texts::kNotANumberEnd));
     into.push_back(*value);
     i = end;
   }
 }
 
 void CaseFileReader::StepLimit(std::string_view rest, std::optional<long long>& into) {
-  if (into) return Error("max-steps on jo annettu");
+  if (into) return Error(std::string(app_texts::kStepLimitTwice));
   into = ParseStepLimit(std::string(rest));
-  if (!into) Error("max-steps vaatii luvun 0 tai suuremman: " + Quoted(rest));
+  if (!into) Error(std::string(app_texts::kBadStepLimit) + Quoted(rest));
 }
 
 void CaseFileReader::Clock(std::string_view rest, std::optional<ClockReading>& into) {
-  if (into) return Error("clock on jo annettu");
+  if (into) return Error(std::string(app_texts::kClockTwice));
   into = ParseClock(std::string(rest));
-  if (!into) Error("clock vaatii ajan muodossa VVVV-KK-PP HH:MM:SS: " + Quoted(rest));
+  if (!into) Error(std::string(app_texts::kBadClock) + Quoted(rest));
 }
 
 CaseFile CaseFileReader::Finish() {
   if (file_.cases.empty() && file_.errors.empty()) {
     line_ = 0;
-    Error("tiedostossa ei ole yhtään tapausta (case-riviä)");
+    Error(std::string(app_texts::kNoCases));
   }
   for (TestCase& c : file_.cases) {
     if (!c.maxSteps) c.maxSteps = defaults_.maxSteps;

@@ -1,3 +1,4 @@
+#include "app/app_texts.h"
 #include "app/report_formats.h"
 #include "app/report_text.h"
 
@@ -35,14 +36,18 @@ std::string Attribute(std::string_view name, long long value) {
   return Attribute(name, std::to_string(value));
 }
 
+// The failure's text: the numbers expected and got, and the message of the run.
+std::string FailureBody(const CaseResult& c) {
+  std::string body = std::string(app_texts::kExpectedLine) +
+                     NumbersText(c.expected, static_cast<long long>(c.expected.size())) + "\n" +
+                     std::string(app_texts::kGotLine) + NumbersText(c.got, c.printed);
+  if (!c.message.empty()) body += "\n" + c.message;
+  return body;
+}
+
 void WriteFailure(const CaseResult& c, std::ostream& out) {
   out << "      <failure" << Attribute("type", VerdictName(c.verdict))
-      << Attribute("message", FailureText(c)) << ">"
-      << Escaped(
-             "odotettiin: " + NumbersText(c.expected, static_cast<long long>(c.expected.size())) +
-             "\nsaatiin: " + NumbersText(c.got, c.printed) +
-             (c.message.empty() ? "" : "\n" + c.message))
-      << "</failure>\n";
+      << Attribute("message", FailureText(c)) << ">" << Escaped(FailureBody(c)) << "</failure>\n";
 }
 
 void WriteSuite(const ProgramReport& program, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "app/app_texts.h"
 #include "app/exit_status.h"
 #include "app/grader.h"
 #include "app/output_check.h"
@@ -64,8 +65,8 @@ bool WriteReports(const CommandLine& commandLine, const TestRun& run, std::ostre
     else WriteJsonReport(run, text);
     std::string reason;
     if (!platform::ReplaceFileContents(request.path, text.str(), reason)) {
-      err << "varpu: raporttia " << request.path
-          << " ei voi kirjoittaa: " << platform::Cp437ToUtf8(reason) << '\n';
+      err << "varpu: " << app_texts::kReportOf << request.path << app_texts::kReportNotWritten
+          << platform::Cp437ToUtf8(reason) << '\n';
       allWritten = false;
     }
   }

@@ -1,5 +1,6 @@
 #include "app/test_report.h"
 
+#include "app/app_texts.h"
 #include "machine/int_text.h"
 
 namespace varpu::app {
@@ -42,7 +43,7 @@ std::string_view VerdictName(CaseVerdict verdict) {
 }
 
 std::string NumbersText(const std::vector<MachineWord>& numbers, long long count) {
-  if (count == 0) return "(ei tulostetta)";
+  if (count == 0) return std::string(app_texts::kNothingPrinted);
   std::string text;
   for (MachineWord n : numbers) {
     if (!text.empty()) text += ' ';
@@ -56,10 +57,11 @@ std::string FailureText(const CaseResult& result) {
   switch (result.verdict) {
     case CaseVerdict::Passed: return "";
     case CaseVerdict::WrongOutput:
-      return "odotettiin " +
+      return std::string(app_texts::kExpected) +
              NumbersText(result.expected, static_cast<long long>(result.expected.size())) +
-             ", saatiin " + NumbersText(result.got, result.printed);
-    case CaseVerdict::NotTranslated: return "käännös epäonnistui: " + result.message;
+             std::string(app_texts::kGot) + NumbersText(result.got, result.printed);
+    case CaseVerdict::NotTranslated:
+      return std::string(app_texts::kNotTranslatedOf) + result.message;
     case CaseVerdict::Exception:
     case CaseVerdict::StepLimit:
     case CaseVerdict::InputEnded:
@@ -79,9 +81,10 @@ std::string ProgramLine(const ProgramReport& program) {
 }
 
 std::string SummaryLine(const TestSummary& summary) {
-  return "Läpäisty: " + std::to_string(summary.casesPassed) + "/" + std::to_string(summary.cases) +
-         " tapausta, " + std::to_string(summary.programsPassed) + "/" +
-         std::to_string(summary.programs) + " ohjelmaa.";
+  return std::string(app_texts::kPassedOf) + std::to_string(summary.casesPassed) + "/" +
+         std::to_string(summary.cases) + std::string(app_texts::kCasesOf) +
+         std::to_string(summary.programsPassed) + "/" + std::to_string(summary.programs) +
+         std::string(app_texts::kProgramsEnd);
 }
 
 }  // namespace varpu::app
