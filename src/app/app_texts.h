@@ -47,4 +47,15 @@ inline constexpr std::string_view kProgramsEnd = " ohjelmaa.";
 inline constexpr std::string_view kReportOf = "raporttia ";                    // + its file
 inline constexpr std::string_view kReportNotWritten = " ei voi kirjoittaa: ";  // + the reason
 
+// varpu --check: what loading drops without a word.
+inline constexpr std::string_view kTextDropped =
+    "sarakkeen 39 jälkeinen teksti jätetään pois: ";  // + the quoted text
+inline constexpr std::string_view kCutInsideAWord = " (rivi katkeaa kesken sanan)";
+inline constexpr std::string_view kCommentCut =
+    "rivi katkaistaan 39 merkkiin, kommentista jää pois: ";  // + the quoted text
+inline constexpr std::string_view kOddByteOf = "tavu ";      // + its value
+inline constexpr std::string_view kOddByteShownAs =
+    " ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä ";  // + the sign
+inline constexpr std::string_view kRestNotLoaded = " Tästä rivistä alkaen tekstiä ei ladata.";
+
 }  // namespace varpu::app_texts

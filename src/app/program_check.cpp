@@ -6,6 +6,7 @@
 
 #include "app/batch_runner.h"
 #include "app/collecting_console.h"
+#include "app/load_warnings.h"
 #include "assembler/assembler.h"
 #include "assembler/assembler_texts.h"
 #include "files/program_loader.h"
@@ -102,8 +103,10 @@ ProgramCheck CheckProgram(const std::string& file) {
   CollectingConsole console(noInput, std::nullopt, [](MachineWord) {});
   auto symbols = std::make_unique<SymbolTable>();
   check.translated = AssembleProgram(*session, *symbols, AssemblyPorts{console});
-  check.diagnostics =
-      TranslationDiagnostics(console.messages(), loaded, session->source, check.translated);
+  check.diagnostics = LoadWarnings(file);
+  for (Diagnostic& d :
+       TranslationDiagnostics(console.messages(), loaded, session->source, check.translated))
+    check.diagnostics.push_back(std::move(d));
   SortByLine(check.diagnostics);
   return check;
 }

@@ -73,6 +73,10 @@ LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
   return outcome;
 }
 
+platform::TextFileContents ReadProgramTextUncut(const std::string& path) {
+  return platform::ReadTextFile(path, kMemorySize, kUncutLineLength);
+}
+
 LoadOutcome LoadProgramFile(const std::string& path, Session& session) {
   const LoadOutcome outcome = ReadProgramText(path, session.source, session.machine.memory);
   session.source.fileName = path;

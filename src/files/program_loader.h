@@ -7,6 +7,7 @@
 #include "machine/machine_state.h"
 #include "machine/session.h"
 #include "machine/source_store.h"
+#include "platform/text_file.h"
 
 namespace varpu {
 
@@ -29,6 +30,12 @@ struct LoadOutcome {
 // remaining lines with the memory's values. Also clears `translated`. Setting
 // initialSP to lastLine is the caller's, as it belongs to the Machine.
 LoadOutcome ReadProgramText(const std::string& path, SourceStore& store, const MemoryImage& memory);
+
+// The file read by the same rules as ReadProgramText, but with each line whole (up
+// to kUncutLineLength characters) and as read, for telling the user what loading
+// cuts off or reads otherwise than meant.
+constexpr std::size_t kUncutLineLength = 4096;
+platform::TextFileContents ReadProgramTextUncut(const std::string& path);
 
 // All of loading a program file: the text as ReadProgramText reads it, initialSP
 // := lastLine, the file's name, and the note that the text matches the file again.

@@ -52,7 +52,7 @@ TEST(CheckTest, MessagesOfBothPassesNameTheFilesOwnLines) {
        "  ADD R1, =1\n"
        "Y EQU 3\n"
        "  ADD R1, =1\n"
-       "  ADD R1, MUU ; the same text as no other line\n"
+       "  ADD R1, MUU ; unlike the others\n"
        "  SVC SP, =HALT\n",
        false,
        {"5 error Määrittelemätön tunnus: PUUTTUU", "9 error Määrittelemätön tunnus: MUU"}},
@@ -84,6 +84,56 @@ TEST(CheckTest, MessagesOfBothPassesNameTheFilesOwnLines) {
   }
 }
 
+TEST(CheckTest, WarnsOfWhatLoadingDropsWithoutAWord) {
+  const std::string halt = "  SVC SP, =HALT\n";
+  struct Row {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Row> rows = {
+      {"an instruction past column 39 is lost",
+       "  LOAD R1, =5                          ADD R1, =1\n" + halt,
+       {"1 warning sarakkeen 39 jälkeinen teksti jätetään pois: \"ADD R1, =1\""}},
+      {"a number cut at column 39 changes its value",
+       "  LOAD R1, =5\n  ADD R1, =1 ;                     \n  LOAD R1, "
+       "=0000000000000000000000001234\n" +
+           halt,
+       {"3 warning sarakkeen 39 jälkeinen teksti jätetään pois: \"4\" (rivi katkeaa kesken "
+        "sanan)"}},
+      {"a long comment is cut, blanks past column 39 are nothing",
+       "  LOAD R1, =5 ; a comment that goes on past the column\n"
+       "  OUT R1, =CRT                                          \n" +
+           halt,
+       {"1 warning rivi katkaistaan 39 merkkiin, kommentista jää pois: \"past the column\""}},
+      {"a comment that starts past column 39",
+       "  LOAD R1, =5                               ; note\n" + halt,
+       {"1 warning rivi katkaistaan 39 merkkiin, kommentista jää pois: \"; note\""}},
+      {"Latin-1 letters in a file that is not UTF-8, beside code page 437's own",
+       "; Hae \xE4\xF6 ja \x84\x94\n  LOAD R1, =5 ; \xE4\xE4\n" + halt,
+       {"1 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+        "\"Σ\"",
+        "1 warning tavu 0xF6 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+        "\"÷\"",
+        "2 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+        "\"Σ\""}},
+      {"UTF-8 letters are what they are", "; Hae äö ÄÖ å\n" + halt, {}},
+      {"more than 512 lines",
+       [&] {
+         std::string text;
+         for (int i = 0; i < 514; ++i) text += "; rivi\n";
+         return text;
+       }(),
+       {"513 warning OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin. Tästä rivistä alkaen "
+        "tekstiä ei ladata."}},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    const ProgramCheck check = CheckProgram(dir.Write("P.ASM", row.bytes));
+    EXPECT_EQ(Described(check.diagnostics), row.expected) << row.name;
+  }
+}
+
 TEST(CheckTest, EditorsGetOneLinePerMessageAndTheStatusOfAllFiles) {
   TempDir dir;
   const std::string good = dir.Write("good.asm", "  SVC SP, =HALT\n");
@@ -96,6 +146,10 @@ TEST(CheckTest, EditorsGetOneLinePerMessageAndTheStatusOfAllFiles) {
   const std::vector<Row> rows = {
       {{good}, 0, {}},
       {{good, bad}, 1, {bad + ":2: error: Määrittelemätön tunnus: PUUTTUU"}},
+      {{dir.Write("long.asm", "  SVC SP, =HALT                        ; done\n")},
+       0,
+       {dir / "long.asm" +
+        ":1: warning: rivi katkaistaan 39 merkkiin, kommentista jää pois: \"; done\""}},
       {{dir / "none.asm", good},
        66,
        {dir / "none.asm" + ": error: Tiedostoa " + dir / "none.asm" +
