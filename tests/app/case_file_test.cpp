@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,54 @@ TEST(CaseFileTest, EveryErrorOfTheFileIsReportedInLineOrder) {
   EXPECT_EQ(file.errors[0].line, 2);
   EXPECT_EQ(file.errors[1].line, 3);
   EXPECT_EQ(file.errors[2].line, 4);
+}
+
+// Random texts of the file's own words, numbers, line ends and stray bytes: every
+// error names a line of the text, and a file without errors has cases.
+TEST(CaseFileTest, AnyTextGivesCasesOrErrorsAtItsOwnLines) {
+  const std::vector<std::string> pieces = {"case ",
+                                           "input ",
+                                           "output ",
+                                           "max-steps ",
+                                           "clock ",
+                                           "# ",
+                                           "a",
+                                           "5",
+                                           "-7",
+                                           ",",
+                                           " ",
+                                           "\t",
+                                           "\n",
+                                           "\r\n",
+                                           "\r",
+                                           "2147483648",
+                                           "0",
+                                           "2024-05-17 13:05:09",
+                                           "\xE4",
+                                           "\xC3\xA4",
+                                           "\xEF\xBB\xBF",
+                                           std::string(1, '\0'),
+                                           "x"};
+  std::mt19937 random(14);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const int count = static_cast<int>(random() % 40);
+    for (int i = 0; i < count; ++i) text += pieces[random() % pieces.size()];
+    const CaseFile file = ParseCaseFile(text);
+    int lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      lines +=
+          text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    for (const Diagnostic& error : file.errors) {
+      EXPECT_GE(error.line, 0);
+      EXPECT_LE(error.line, lines) << text;
+      EXPECT_FALSE(error.text.empty());
+    }
+    if (file.errors.empty()) {
+      EXPECT_FALSE(file.cases.empty()) << text;
+    }
+    for (const TestCase& c : file.cases) EXPECT_FALSE(c.name.empty());
+  }
 }
 
 }  // namespace
