@@ -35,7 +35,7 @@ std::optional<CaseFile> ReadCases(const std::string& path, std::ostream& err, in
   CaseFile cases = ParseCaseFile(bytes);
   if (cases.errors.empty()) return cases;
   for (const Diagnostic& error : cases.errors) err << DiagnosticLine(path, error) << '\n';
-  status = kExitCaseFileWrong;
+  status = kExitBadCaseFile;
   return std::nullopt;
 }
 
