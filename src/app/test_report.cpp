@@ -13,9 +13,11 @@ int ProgramReport::Passed() const {
 }
 
 bool ProgramReport::FailedAsAWhole() const {
-  if (cases.empty()) return false;
-  const CaseVerdict verdict = cases.front().verdict;
-  return verdict == CaseVerdict::NotTranslated || verdict == CaseVerdict::CannotRead;
+  if (cases.empty() || Passed() > 0) return false;
+  const std::string first = FailureText(cases.front());
+  for (const CaseResult& c : cases)
+    if (FailureText(c) != first) return false;
+  return true;
 }
 
 TestSummary Summarize(const std::vector<ProgramReport>& programs) {

@@ -41,7 +41,8 @@ struct ProgramReport {
 
   int Passed() const;
   bool AllPassed() const { return Passed() == static_cast<int>(cases.size()); }
-  // Every case failed for one reason that has nothing to do with the case.
+  // Every case failed, each for the one same reason (the program does not
+  // translate, say, or loops for ever): the line then says it once.
   bool FailedAsAWhole() const;
 };
 

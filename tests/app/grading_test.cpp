@@ -214,14 +214,27 @@ TEST_F(GradingTest, ExitStatusSaysWhetherEveryCasePassed) {
   }
 }
 
+TEST_F(GradingTest, AReasonThatEveryCaseFailedForIsToldOnce) {
+  const std::string cases = Write("kurssi.txt",
+                                  "max-steps 100\ncase a\ninput 5 7 0\noutput 12\n"
+                                  "case b\ninput 0\noutput 0\n");
+  const std::string endless = Write("endless.asm", "L JUMP L\n");
+  const std::string zero = Write("zero.asm", "  LOAD R1, =1\n  OUT R1, =CRT\n  SVC SP, =HALT\n");
+  const auto r = RunVarpu({"--test", cases, endless, zero});
+  EXPECT_EQ(Lines(r.out),
+            (std::vector<std::string>{
+                endless + ": 0/2 | Askelraja 100 saavutettiin, suoritus keskeytettiin.",
+                zero + ": 0/2 | \"a\": odotettiin 12, saatiin 1 | \"b\": odotettiin 0, saatiin 1",
+                "Läpäisty: 0/4 tapausta, 0/2 ohjelmaa."}));
+}
+
 // The limit is the safe default, not none: an endless loop ends the case, and
 // the next case still runs.
 TEST_F(GradingTest, WithoutALimitACaseStopsAfterAHundredMillionSteps) {
   const std::string cases = Write("c.txt", "case endless\noutput 1\n");
   const auto r = RunVarpu({"--test", cases, Write("e.asm", "L JUMP L\n")});
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.out.find("\"endless\": Askelraja 100000000 saavutettiin"), std::string::npos)
-      << r.out;
+  EXPECT_NE(r.out.find(": 0/1 | Askelraja 100000000 saavutettiin"), std::string::npos) << r.out;
 }
 
 TEST_F(GradingTest, ReportsAreWrittenForCiSystemsAndScripts) {
