@@ -57,8 +57,10 @@ void AddByteWarnings(const std::string& line, int number, std::vector<Diagnostic
 std::vector<Diagnostic> LoadWarnings(const std::string& path) {
   const platform::TextFileContents contents = ReadProgramTextUncut(path);
   std::vector<Diagnostic> warnings;
-  if (!contents.opened) return warnings;
-  const bool eightBit = !contents.utf8;
+  if (!contents.opened || contents.readError) return warnings;
+  // A file of Windows-1252's letters is read as such; only code page 437 keeps
+  // bytes that may have been meant otherwise.
+  const bool eightBit = !contents.utf8 && !contents.windows1252;
   for (std::size_t i = 0; i < contents.lines.size(); ++i) {
     const int number = static_cast<int>(i) + 1;
     if (auto cut = CutWarning(contents.lines[i], number)) warnings.push_back(*cut);

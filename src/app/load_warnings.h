@@ -1,9 +1,9 @@
 #pragma once
 // What loading a program file does without a word, as warnings at the file's own
 // lines: text past column 39 that is dropped, a line cut inside a word, lines past
-// the 512 that fit, and bytes of a file that is not UTF-8 that are none of code
-// page 437's Finnish letters (most likely letters of another code page, shown as
-// signs they were not meant to be).
+// the 512 that fit, and bytes of a file read as code page 437 (neither UTF-8 nor
+// Windows-1252) that are none of its Finnish letters (most likely letters of
+// another code page, shown as signs they were not meant to be).
 
 #include <string>
 #include <vector>

@@ -74,7 +74,7 @@ LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
 }
 
 platform::TextFileContents ReadProgramTextUncut(const std::string& path) {
-  return platform::ReadTextFile(path, kMemorySize, kUncutLineLength);
+  return platform::ReadTextFile(path, kMemorySize, kUncutLineLength, kMaxProgramFileBytes);
 }
 
 LoadOutcome LoadProgramFile(const std::string& path, Session& session) {

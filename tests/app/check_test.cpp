@@ -118,6 +118,7 @@ TEST(CheckTest, WarnsOfWhatLoadingDropsWithoutAWord) {
         "2 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
         "\"Σ\""}},
       {"UTF-8 letters are what they are", "; Hae äö ÄÖ å\n" + halt, {}},
+      {"so are those of a Windows-1252 file", "; Hae \xE4\xF6 \xC4\xD6 \xE5\n" + halt, {}},
       {"more than 512 lines",
        [&] {
          std::string text;
