@@ -275,5 +275,18 @@ TEST_F(GradingTest, AReportThatCannotBeWrittenSaysSoAndExits74) {
                        " ei voi kirjoittaa: tiedostoa ei löydy\n");
 }
 
+TEST_F(GradingTest, OutputThatCannotBeWrittenIsNoSuccess) {
+  const std::string cases = Write("kurssi.txt", kCases);
+  const std::string ok = Write("ok.asm", kSum);
+  const std::string bad = Write("bad.asm", "  LOAD R1 =5\n");  // --check has something to say
+  for (const std::string& command :
+       {"--test " + cases + " " + ok, "--check " + bad, "--run " + ok + " --input 0 --json"}) {
+    const auto r = app_testing::RunCommand(
+        {"sh", "-c", std::string(VARPU_BINARY) + " " + command + " > /dev/full"});
+    EXPECT_EQ(r.status, 74) << command;
+    EXPECT_NE(r.err.find("vakiotulosteeseen ei voitu kirjoittaa"), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace varpu::app
