@@ -10,6 +10,7 @@
 #include "app/report_formats.h"
 #include "files/program_loader.h"
 #include "platform/cp437.h"
+#include "platform/directory.h"
 #include "platform/text_file.h"
 
 namespace varpu::app {
@@ -65,8 +66,8 @@ bool WriteReports(const CommandLine& commandLine, const TestRun& run, std::ostre
     else WriteJsonReport(run, text);
     std::string reason;
     if (!platform::ReplaceFileContents(request.path, text.str(), reason)) {
-      err << "varpu: " << app_texts::kReportOf << request.path << app_texts::kReportNotWritten
-          << platform::Cp437ToUtf8(reason) << '\n';
+      err << "varpu: " << app_texts::kReportOf << platform::TerminalForm(request.path)
+          << app_texts::kReportNotWritten << platform::Cp437ToUtf8(reason) << '\n';
       allWritten = false;
     }
   }

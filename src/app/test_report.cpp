@@ -2,6 +2,7 @@
 
 #include "app/app_texts.h"
 #include "machine/int_text.h"
+#include "platform/directory.h"
 
 namespace varpu::app {
 
@@ -73,11 +74,13 @@ std::string FailureText(const CaseResult& result) {
 }
 
 std::string ProgramLine(const ProgramReport& program) {
-  std::string line = program.file + ": " + std::to_string(program.Passed()) + "/" +
-                     std::to_string(program.cases.size());
+  // The names come from outside; nothing in them may steer the terminal.
+  std::string line = platform::TerminalForm(program.file) + ": " +
+                     std::to_string(program.Passed()) + "/" + std::to_string(program.cases.size());
   if (program.FailedAsAWhole()) return line + " | " + FailureText(program.cases.front());
   for (const CaseResult& c : program.cases) {
-    if (c.verdict != CaseVerdict::Passed) line += " | \"" + c.name + "\": " + FailureText(c);
+    if (c.verdict != CaseVerdict::Passed)
+      line += " | \"" + platform::TerminalForm(c.name) + "\": " + FailureText(c);
   }
   return line;
 }

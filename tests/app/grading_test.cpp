@@ -275,6 +275,16 @@ TEST_F(GradingTest, AReportThatCannotBeWrittenSaysSoAndExits74) {
                        " ei voi kirjoittaa: tiedostoa ei löydy\n");
 }
 
+TEST_F(GradingTest, NamesFromOutsideCannotSteerTheTerminal) {
+  const std::string cases = Write("c.txt", "case \x1B[2Jclear\noutput 1\ncase b\n");
+  const auto r = RunVarpu({"--test", cases, Write("\x1B]0;x\x07.asm", "  SVC SP, =HALT\n")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out.find('\x1B'), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("?]0;x?.asm: 1/2 | \"?[2Jclear\": odotettiin 1, saatiin (ei tulostetta)"),
+            std::string::npos)
+      << r.out;
+}
+
 TEST_F(GradingTest, OutputThatCannotBeWrittenIsNoSuccess) {
   const std::string cases = Write("kurssi.txt", kCases);
   const std::string ok = Write("ok.asm", kSum);
