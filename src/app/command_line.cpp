@@ -81,10 +81,9 @@ struct Flags {
   std::vector<std::string> files;
 };
 
-std::string ApplyValue(const std::string& name, const std::string& value, CommandLine& cl) {
-  if (name == "--input") {
-    cl.input = value;
-  } else if (name == "--max-steps") {
+// The options whose value must have a form of its own; an error text or "".
+std::string ApplyCheckedValue(const std::string& name, const std::string& value, CommandLine& cl) {
+  if (name == "--max-steps") {
     const auto n = ParseStepLimit(value);
     if (!n) return "virheellinen askelmäärä: " + platform::TerminalForm(value);
     cl.maxSteps = *n;
@@ -92,8 +91,6 @@ std::string ApplyValue(const std::string& name, const std::string& value, Comman
     cl.clock = ParseClock(value);
     if (!cl.clock)
       return "virheellinen aika (muoto VVVV-KK-PP HH:MM:SS): " + platform::TerminalForm(value);
-  } else if (name == "--test") {
-    cl.caseFile = value;
   } else if (name == "--report") {
     const auto request = ParseReport(value);
     if (!request)
@@ -105,13 +102,19 @@ std::string ApplyValue(const std::string& name, const std::string& value, Comman
     if (!n || *n < 1 || *n > 4096)
       return "virheellinen rinnakkaisten ajojen määrä: " + platform::TerminalForm(value);
     cl.jobs = static_cast<unsigned>(*n);
-  } else if (name == "--script") {
-    cl.scriptPath = value;
   } else if (name == "--shots") {
     // An empty name would put the pictures in the root directory.
     if (value.empty()) return "tyhjä hakemiston nimi: --shots";
     cl.shotsDirectory = value;
   }
+  return "";
+}
+
+std::string ApplyValue(const std::string& name, const std::string& value, CommandLine& cl) {
+  if (name == "--input") cl.input = value;
+  else if (name == "--test") cl.caseFile = value;
+  else if (name == "--script") cl.scriptPath = value;
+  else return ApplyCheckedValue(name, value, cl);
   return "";
 }
 
