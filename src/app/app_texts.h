@@ -46,6 +46,8 @@ inline constexpr std::string_view kCasesOf = " tapausta, ";                    /
 inline constexpr std::string_view kProgramsEnd = " ohjelmaa.";
 inline constexpr std::string_view kReportOf = "raporttia ";                    // + its file
 inline constexpr std::string_view kReportNotWritten = " ei voi kirjoittaa: ";  // + the reason
+inline constexpr std::string_view kReportIsAnInput =
+    " ei kirjoiteta: se on testitiedosto tai ohjelma";
 
 // varpu --check: what loading drops without a word.
 inline constexpr std::string_view kTextDropped =

@@ -74,6 +74,21 @@ bool WriteReports(const CommandLine& commandLine, const TestRun& run, std::ostre
   return allWritten;
 }
 
+// A report never replaces the case file or a program it grades, however named.
+bool ReportsReplaceNoInput(const CommandLine& commandLine, std::ostream& err) {
+  std::vector<std::string> inputs = commandLine.programFiles;
+  inputs.push_back(commandLine.caseFile);
+  for (const ReportRequest& request : commandLine.reports) {
+    for (const std::string& input : inputs) {
+      if (!platform::IsSameFile(request.path, input)) continue;
+      err << "varpu: " << app_texts::kReportOf << platform::TerminalForm(request.path)
+          << app_texts::kReportIsAnInput << '\n';
+      return false;
+    }
+  }
+  return true;
+}
+
 int StatusOf(const TestRun& run) {
   bool allPassed = true;
   for (const ProgramReport& program : run.programs) {
@@ -87,6 +102,7 @@ int StatusOf(const TestRun& run) {
 }  // namespace
 
 int RunTests(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+  if (!ReportsReplaceNoInput(commandLine, err)) return kExitUsage;
   int status = kExitHalted;
   const std::optional<CaseFile> cases = ReadCases(commandLine.caseFile, err, status);
   if (!cases) return status;

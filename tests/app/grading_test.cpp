@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
 #include "app/grader.h"
 #include "app/python_reader.h"
 #include "app/varpu_process.h"
+#include "support/temp_dir.h"
 
 namespace varpu::app {
 namespace {
@@ -273,6 +276,21 @@ TEST_F(GradingTest, AReportThatCannotBeWrittenSaysSoAndExits74) {
   EXPECT_NE(r.out.find("Läpäisty: 2/2"), std::string::npos);  // the grading itself is done
   EXPECT_EQ(r.err, "varpu: raporttia " + dir / "no/such/dir/r.xml" +
                        " ei voi kirjoittaa: tiedostoa ei löydy\n");
+}
+
+TEST_F(GradingTest, AReportNeverReplacesTheCaseFileOrAProgram) {
+  const std::string cases = Write("kurssi.txt", kCases);
+  const std::string ok = Write("ok.asm", kSum);
+  const std::string link = dir / "link.asm";
+  ASSERT_EQ(::symlink(ok.c_str(), link.c_str()), 0);
+  for (const std::string& target : {cases, ok, link}) {
+    const auto r = RunVarpu({"--test", cases, ok, "--report", "json=" + target});
+    EXPECT_EQ(r.status, 64) << target;
+    EXPECT_EQ(r.out, "") << target;  // nothing ran
+    EXPECT_NE(r.err.find("se on testitiedosto tai ohjelma"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(testing::ReadAll(ok), kSum);
+  EXPECT_EQ(testing::ReadAll(cases), kCases);
 }
 
 TEST_F(GradingTest, NamesFromOutsideCannotSteerTheTerminal) {
