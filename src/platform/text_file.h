@@ -14,7 +14,7 @@ constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();
 
 struct TextFileContents {
   bool opened = false;             // false: nothing was read, `reason` says why
-  std::string reason;              // code page 437, Finnish, e.g. "tiedostoa ei l\x94ydy"
+  std::string reason;              // code page 437, Finnish, e.g. "tiedostoa ei löydy"
   std::vector<std::string> lines;  // code page 437, each at most maxLength characters
   bool moreFollows = false;  // reading stopped at maxLines lines or maxBytes bytes, more followed
   bool readError = false;    // reading failed part-way, `reason` says why; `lines` is what was read
