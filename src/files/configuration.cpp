@@ -74,9 +74,9 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
 }
 
 std::string HelpFilePath(const Configuration& config, const std::string& name) {
-  const std::string beside = config.programDirectory + name;
+  std::string beside = config.programDirectory + name;
   if (platform::IsRegularFile(beside)) return beside;
-  const std::string installed = InstalledDataDirectory(config.programDirectory) + name;
+  std::string installed = InstalledDataDirectory(config.programDirectory) + name;
   if (platform::IsRegularFile(installed)) return installed;
   return beside;
 }

@@ -78,7 +78,7 @@ platform::TextFileContents ReadProgramTextUncut(const std::string& path) {
 }
 
 LoadOutcome LoadProgramFile(const std::string& path, Session& session) {
-  const LoadOutcome outcome = ReadProgramText(path, session.source, session.machine.memory);
+  LoadOutcome outcome = ReadProgramText(path, session.source, session.machine.memory);
   session.source.fileName = path;
   FinishLoad(session);
   return outcome;

@@ -20,7 +20,8 @@ std::string FindProgram(const std::string& word, const std::string& pathList) {
     std::size_t end = pathList.find(':', start);
     if (end == std::string::npos) end = pathList.size();
     const std::string directory = end == start ? "." : pathList.substr(start, end - start);
-    const std::string candidate = directory + "/" + word;
+    std::string candidate = directory;
+    candidate.append("/").append(word);
     if (IsRunnableFile(candidate)) return candidate;
     start = end + 1;
   }

@@ -63,8 +63,10 @@ void Supervisor(ExecutionContext& cx) {
 void UnknownOpcode(ExecutionContext& cx) { RaiseException(cx.session, cx.dialogs, kUnknownOpcode); }
 
 // The effect of the decoded instruction; every enumerator has its case, numbers
-// outside the table fall through to the unknown opcode.
-void Perform(ExecutionContext& cx, const InstructionFields& fields, MachineWord v) {
+// outside the table fall through to the unknown opcode. One line per opcode, so
+// the function is as long as the instruction set.
+void Perform(  // NOLINT(readability-function-size)
+    ExecutionContext& cx, const InstructionFields& fields, MachineWord v) {
   MachineWord& r = cx.R(fields.firstReg);
   const CompareFlags f = cx.machine.flags;
   using enum Opcode;

@@ -44,6 +44,7 @@ ChildOutcome RunChildProgram(const std::vector<std::string>& argv) {
   if (outcome.startError != 0) return outcome;
 
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   pid_t pid = 0;

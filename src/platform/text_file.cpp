@@ -20,7 +20,7 @@ namespace {
 constexpr unsigned char kCr = 13;
 constexpr unsigned char kLf = 10;
 constexpr unsigned char kCtrlZ = 26;
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 
 // Checks UTF-8 validity of a byte stream fed in pieces, so a sequence may straddle
 // two chunks. Runs over every byte read, also the skipped tails of long lines.
