@@ -17,7 +17,7 @@
 #include "programs.h"
 #include "shell/commands.h"
 #include "shell/window_screen.h"
-#include "yardstick.h"
+#include "support/reference_machine.h"
 
 namespace varpu::bench {
 
@@ -48,15 +48,18 @@ void ReportSteps(benchmark::State& state, long long stepsPerIteration) {
       static_cast<double>(stepsPerIteration), benchmark::Counter::kIsIterationInvariantRate);
 }
 
+// The yardstick: the reference interpreter, the plainest loop that does all an
+// executed instruction does to the machine.
 void BM_Yardstick(benchmark::State& state) {
+  using namespace reference;
   BatchRig rig;  // the same translated words
-  YardstickMachine machine;
+  ReferenceMachine machine;
   machine.memory = rig.session->machine.memory;
+  ReferenceDevices devices;
   for (auto _ : state) {
-    machine.pc = 0;
-    machine.registers[6] = rig.session->machine.initialSP;
-    const YardstickRun run = RunYardstick(machine, kLoopSteps + 1);
-    if (run.stop != YardstickStop::Halted || run.steps != kLoopSteps)
+    StartReferenceRun(machine, rig.session->source.lastLine, rig.session->machine.initialSP);
+    const ReferenceRun run = RunReference(machine, devices, kLoopSteps + 1);
+    if (run.end != ReferenceEnd::Halted || run.steps != kLoopSteps)
       state.SkipWithError("the yardstick did not halt after the loop");
     benchmark::DoNotOptimize(machine.registers);
   }

@@ -20,6 +20,7 @@
 #include "machine/run_program.h"
 #include "platform/headless_script.h"
 #include "silent_screen.h"
+#include "support/run_comparison.h"
 
 namespace varpu::fuzzing {
 
@@ -139,6 +140,27 @@ void FuzzExecutor(const std::uint8_t* data, std::size_t size) {
   for (MachineWord& word : m.memory) word = static_cast<MachineWord>(TakeWord(data, size));
   session->source.lastLine = m.initialSP;
   RunBounded(*session, screen);
+}
+
+void FuzzDifferential(const std::uint8_t* data, std::size_t size) {
+  if (size < 1) return;
+  testing::RandomProgram image;
+  const int numbers = *data++ % 16;
+  --size;
+  for (MachineWord& r : image.registers) r = static_cast<MachineWord>(TakeWord(data, size));
+  const std::uint32_t starts = TakeWord(data, size);  // FP's and SP's, signed 16 bits each
+  image.lastLine = static_cast<std::int16_t>(starts >> 16);
+  image.initialSP = static_cast<std::int16_t>(starts & 0xFFFFu);
+  for (int k = 0; k < numbers; ++k)
+    image.input.push_back(static_cast<MachineWord>(TakeWord(data, size)));
+  for (MachineWord& word : image.memory) word = static_cast<MachineWord>(TakeWord(data, size));
+  testing::ComparisonSetting setting;
+  setting.maxSteps = kStepBound;
+  reference::ReferenceRun run;
+  const std::string difference = testing::DifferenceOnAnyPath(image, setting, run);
+  if (!difference.empty())
+    std::fprintf(stderr, "VARPU and the reference differ on %s\n", difference.c_str());
+  Require(difference.empty(), "VARPU's executor and the reference interpreter disagree");
 }
 
 void FuzzHeadlessScript(const std::uint8_t* data, std::size_t size) {

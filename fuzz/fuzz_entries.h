@@ -14,6 +14,9 @@ void FuzzTranslateLine(const std::uint8_t* data, std::size_t size);
 void FuzzProgramFile(const std::uint8_t* data, std::size_t size);
 // A memory image with registers and flags, run for a bounded number of steps.
 void FuzzExecutor(const std::uint8_t* data, std::size_t size);
+// A memory image with registers, the stack start and the numbers to read, run by the
+// reference interpreter and by every way of driving VARPU's run loop; they must agree.
+void FuzzDifferential(const std::uint8_t* data, std::size_t size);
 // A headless script through its parser.
 void FuzzHeadlessScript(const std::uint8_t* data, std::size_t size);
 // A configuration file through the configuration reader.

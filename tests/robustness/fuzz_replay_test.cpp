@@ -25,6 +25,7 @@ const Target kTargets[] = {
     {"translate_line", FuzzTranslateLine},
     {"program_file", FuzzProgramFile},
     {"executor", FuzzExecutor},
+    {"differential", FuzzDifferential},
     {"headless_script", FuzzHeadlessScript},
     {"configuration", FuzzConfiguration},
 };
