@@ -66,6 +66,16 @@
     },
 
     say(text) { $("status").textContent = text; },
+    // A warning stays until the user dismisses it; each different one gets a line.
+    warn(text) {
+      const lines = $("warning-text");
+      if (![...lines.children].some((line) => line.textContent === text)) {
+        const line = document.createElement("span");
+        line.textContent = text;
+        lines.append(line);
+      }
+      $("warning").hidden = false;
+    },
     focusCanvas() { canvas.focus(); },
     // An overlay (the editor, the file list, the end) has the keys, not the program.
     overlayOpen() { return [...document.querySelectorAll(".overlay")].some((overlay) => !overlay.hidden); },
@@ -142,6 +152,11 @@
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   $("restart").addEventListener("click", () => location.reload());
+  $("warning-close").addEventListener("click", () => {
+    $("warning").hidden = true;
+    $("warning-text").replaceChildren();
+    page.focusCanvas();
+  });
   fitCanvas();
   canvas.focus();
 

@@ -1,7 +1,8 @@
 // The user's folder seen from the page: a file brought in from the computer (the
 // program writes it, so that "Lataa ohjelma" lists it), a dump taken out as a
-// download, and the list of the folder's files, to save one on the computer or
-// delete it.
+// download, the list of the folder's files, to save one on the computer or
+// delete it, and the folder stored in the browser after every change, with a
+// warning whenever the browser does not keep it.
 "use strict";
 
 (function () {
@@ -56,6 +57,23 @@
     page.enqueue({ type: UPLOAD, text: file.name, x: page.uploadBytes.length });
   }
 
+  function reasonOf(error) {
+    return (error && (error.message || error.name)) || String(error);
+  }
+
+  // Stores the folder; `done` hears null, or why it could not be stored.
+  function storeFolder(done = () => {}) {
+    if (!folder()) return done(null);
+    window.Module.varpuStoreFolder((error) => {
+      const reason = error ? reasonOf(error) : null;
+      if (reason) {
+        page.warn(`Selain ei tallentanut kansion tiedostoja (${reason}): viimeisimmät muutokset katoavat, ` +
+                  "kun sivu suljetaan. Ota tärkeät tiedostot talteen kohdasta ”Tiedostot…”.");
+      }
+      done(reason);
+    });
+  }
+
   function fileRow(entry) {
     const row = document.createElement("tr");
     const name = document.createElement("td");
@@ -95,16 +113,21 @@
       this.uploadBytes = null;
       return bytes;
     },
+    storeFolder,
+    // The program has written the file brought in (ok) or says why not.
     uploadDone(name, ok, reason) {
-      uploadEnded(ok ? `Ohjelma ${name} on tuotu. Valitse se kohdasta ”Lataa ohjelma”.`
-                     : `Tiedostoa ${name} ei voitu tuoda: ${reason}.`);
+      if (!ok) return uploadEnded(`Tiedostoa ${name} ei voitu tuoda: ${reason}.`);
+      storeFolder((failure) => uploadEnded(failure
+        ? `Ohjelma ${name} on tuotu tähän käyntiin, mutta selain ei tallentanut sitä: ${failure}.`
+        : `Ohjelma ${name} on tuotu. Valitse se kohdasta ”Lataa ohjelma”.`));
     },
     offerDownload(name, bytes) {
+      storeFolder();
       download(name, bytes);
       page.say(`Käskydumppi ${name} tallennetaan koneellesi.`);
     },
-    storageMissing() {
-      page.say("Selain ei anna tallennustilaa: tiedostot eivät säily seuraavaan käyntiin.");
+    storageMissing(error) {
+      page.warn(`Selain ei anna tallennustilaa (${reasonOf(error)}): tiedostot eivät säily seuraavaan käyntiin.`);
     },
   });
 

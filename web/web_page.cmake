@@ -3,7 +3,7 @@
 # server can serve.
 set(VARPU_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page build puts the folder to serve")
 set(site_dir ${VARPU_SITE_DIR})
-add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp)
+add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/error_lines.cpp)
 target_link_libraries(varpu PRIVATE varpu_shell varpu_files varpu_assembler varpu_machine varpu_platform)
 set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 
@@ -31,10 +31,21 @@ set_property(TARGET varpu APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web
 
 # The page's own files, copied whenever they change.
 set(page_outputs)
-foreach(file index.html page.css page.js page_editor.js page_files.js page_start.js)
+foreach(file index.html page.css page.js page_files.js page_start.js)
   add_custom_command(OUTPUT ${site_dir}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/${file} ${site_dir}/${file}
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})
   list(APPEND page_outputs ${site_dir}/${file})
 endforeach()
+
+# The editor: CodeMirror and the MERI-4 grammar bundled into one script by
+# esbuild, from web/editor/node_modules (scripts/build-web installs them there).
+find_program(VARPU_NODE node REQUIRED)
+file(GLOB editor_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/web/editor/*.js)
+add_custom_command(OUTPUT ${site_dir}/page_editor.js
+  COMMAND ${VARPU_NODE} ${PROJECT_SOURCE_DIR}/web/editor/build.mjs ${site_dir}/page_editor.js
+  DEPENDS ${editor_sources} ${PROJECT_SOURCE_DIR}/web/editor/build.mjs
+          ${PROJECT_SOURCE_DIR}/web/editor/package-lock.json
+          ${PROJECT_SOURCE_DIR}/editors/textmate/meri4.tmLanguage.json)
+list(APPEND page_outputs ${site_dir}/page_editor.js)
 add_custom_target(varpu_page_files ALL DEPENDS ${page_outputs})

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/error_lines.h"
 #include "files/file_dialog.h"
 #include "platform/backends.h"
 #include "platform/directory.h"
@@ -15,7 +16,7 @@
 
 // clang-format off
 EM_JS(void, varpu_page_ended, (), { Module.varpuPage.ended(); });
-EM_JS(void, varpu_page_sync_files, (), { Module.varpuSyncFiles(); });
+EM_JS(void, varpu_page_store_folder, (), { Module.varpuPage.storeFolder(); });
 // clang-format on
 
 namespace {
@@ -38,7 +39,7 @@ void BringExamples() {
       continue;
     copied |= varpu::platform::ReplaceFileContents(name, bytes, reason);
   }
-  if (copied) varpu_page_sync_files();
+  if (copied) varpu_page_store_folder();
 }
 
 }  // namespace
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
   const std::string startFile =
       argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
   BringExamples();
-  const auto backend = varpu::platform::OpenWebBackend(kFolderLimits);
+  const auto backend =
+      varpu::platform::OpenWebBackend(kFolderLimits, varpu::app::TranslationErrorLines);
   // The platform holds two screen pages; keep it off the stack.
   auto platform = std::make_unique<varpu::platform::Platform>(*backend);
   // A page is never closed under the program (the desktop backends end it by

@@ -38,6 +38,10 @@ std::string DumpLine(const Machine& machine, const SourceStore& store, int addre
   return line;
 }
 
+std::string DumpWriteError(const std::string& path, const std::string& reason) {
+  return kDumpFailed + platform::DisplayFileName(path) + ": " + reason;
+}
+
 DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
                       const SourceStore& store) {
   DumpOutcome outcome;
@@ -55,8 +59,7 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
     }
     outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
   }
-  if (!outcome.written)
-    outcome.error = kDumpFailed + platform::DisplayFileName(outcome.path) + ": " + reason;
+  if (!outcome.written) outcome.error = DumpWriteError(outcome.path, reason);
   return outcome;
 }
 

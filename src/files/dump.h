@@ -21,6 +21,9 @@ struct DumpOutcome {
   std::string error;  // why it could not be written, in Finnish
 };
 
+// The message for a dump that could not be written to `path`, and why.
+std::string DumpWriteError(const std::string& path, const std::string& reason);
+
 // Writes addresses 0 .. min(stackHighWater, 511) in UTF-8 with CR LF line ends,
 // through a temporary file renamed into place, so an existing dump is replaced
 // only by a complete new one. Refused when the dump's name is the program file

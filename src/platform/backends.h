@@ -3,8 +3,10 @@
 // a web page's canvas.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -27,7 +29,16 @@ struct PageFileLimits {
   std::size_t maxFiles = 0;
   std::size_t maxBytes = 0;
 };
+// A line of a program file that its translation reports an error on, counted from
+// 0 as the messages count lines, and the message (code page 437) without "Rivi N: ".
+struct ErrorLine {
+  int line = 0;
+  std::string message;
+  bool operator==(const ErrorLine&) const = default;
+};
+// Finds the lines of the program file at a path that the page's editor marks.
+using ErrorLineFinder = std::function<std::vector<ErrorLine>(const std::string& path)>;
 // The page's canvas, keys, mouse and files (Emscripten builds only).
-std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files);
+std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines);
 
 }  // namespace varpu::platform

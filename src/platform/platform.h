@@ -67,6 +67,13 @@ class Backend {
   // A file the user will want to take away has been written (a dump): a page
   // offers it as a download. Elsewhere it already lies where the user can see it.
   virtual void OfferFile(const std::string& path) { (void)path; }
+  // Why a new file at `path` would not be kept (a page's folder that already
+  // holds all the files the file dialog can list); empty when it would, or when
+  // the file exists and would only be replaced.
+  virtual std::string NewFileRefusal(const std::string& path) {
+    (void)path;
+    return {};
+  }
 };
 
 class Platform {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backends.h"
@@ -64,8 +65,10 @@ constexpr double kRestAfterMs = 250;
 constexpr int kPollsPerClockLook = 32;
 class WebBackend : public Backend {
  public:
-  explicit WebBackend(const PageFileLimits& files)
-      : files_(files), frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
+  WebBackend(const PageFileLimits& files, ErrorLineFinder errorLines)
+      : files_(files),
+        errorLines_(std::move(errorLines)),
+        frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
 
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
@@ -108,11 +111,14 @@ class WebBackend : public Backend {
   void WarpPointer(int x, int y) override { pointer_ = {x, y}; }
 
   bool EditFile(const std::string& name) override {
-    RunPageEditor(name, files_);
+    RunPageEditor(name, files_, errorLines_);
     presented_.Forget();  // the canvas is shown afresh
     return true;
   }
   void OfferFile(const std::string& path) override { OfferPageDownload(path); }
+  std::string NewFileRefusal(const std::string& path) override {
+    return PageFolderRefusal(path, files_);
+  }
 
  private:
   struct Point {
@@ -181,6 +187,7 @@ class WebBackend : public Backend {
   }
 
   PageFileLimits files_;
+  ErrorLineFinder errorLines_;
   std::vector<std::uint32_t> frame_;
   const Screen* screen_ = nullptr;
   bool pointerVisible_ = false, pointerInside_ = false;
@@ -196,8 +203,8 @@ class WebBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files) {
-  return std::make_unique<WebBackend>(files);
+std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines) {
+  return std::make_unique<WebBackend>(files, std::move(errorLines));
 }
 
 }  // namespace varpu::platform

@@ -14,13 +14,14 @@ EM_JS(void, varpu_page_copy_upload, (char* target, int size), {
   HEAPU8.set(Module.varpuPage.takeUploadBytes().subarray(0, size), target);
 });
 EM_JS(void, varpu_page_upload_done, (const char* name, int ok, const char* reason), {
-  if (ok) Module.varpuSyncFiles();
   Module.varpuPage.uploadDone(UTF8ToString(name), ok != 0, UTF8ToString(reason));
 });
 EM_JS(void, varpu_page_offer_file, (const char* path), {
   const name = UTF8ToString(path);
-  Module.varpuSyncFiles();
   Module.varpuPage.offerDownload(name.split("/").pop(), FS.readFile(name));
+});
+EM_JS(void, varpu_page_mark_line, (int line, const char* message), {
+  Module.varpuPage.markLine(line, UTF8ToString(message));
 });
 EM_JS(void, varpu_page_open_editor, (const char* name, const char* text, int length, const char* problem), {
   Module.varpuPage.openEditor(UTF8ToString(name), UTF8ToString(text, length), UTF8ToString(problem));
@@ -33,7 +34,6 @@ EM_JS(void, varpu_page_editor_copy, (int field, char* target, int size), {
   stringToUTF8(Module.varpuPage.editorField(field), target, size);
 });
 EM_JS(void, varpu_page_editor_saved, (int ok, const char* reason), {
-  if (ok) Module.varpuSyncFiles();
   Module.varpuPage.editorSaved(ok != 0, UTF8ToString(reason));
 });
 // clang-format on
@@ -111,11 +111,20 @@ void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& l
   varpu_page_upload_done(name.c_str(), ok, Cp437ToUtf8(reason).c_str());
 }
 
+std::string PageFolderRefusal(const std::string& name, const PageFileLimits& limits) {
+  return NewFileRefusal(name, true, limits);
+}
+
 void OfferPageDownload(const std::string& path) { varpu_page_offer_file(path.c_str()); }
 
-void RunPageEditor(const std::string& name, const PageFileLimits& limits) {
+void RunPageEditor(const std::string& name, const PageFileLimits& limits,
+                   const ErrorLineFinder& errorLines) {
   std::string problem;
   const std::string text = EditableText(name, limits, problem);
+  if (problem.empty() && !text.empty() && errorLines) {
+    for (const ErrorLine& error : errorLines(name))
+      varpu_page_mark_line(error.line, Cp437ToUtf8(error.message).c_str());
+  }
   varpu_page_open_editor(name.c_str(), text.data(), static_cast<int>(text.size()), problem.c_str());
   for (int state = kEditing; state != kClosed; state = varpu_page_editor_state()) {
     if (state == kSaveAsked) SaveEditedFile(name.empty(), limits);

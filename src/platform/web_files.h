@@ -14,11 +14,18 @@ namespace varpu::platform {
 // page how it went.
 void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits);
 
+// Why the folder would not take a new file `name` (a name the file dialog would
+// not list, or a folder that holds all the files it can list), in code page 437;
+// empty when it would, or when a file of that name is there to be replaced.
+std::string PageFolderRefusal(const std::string& name, const PageFileLimits& limits);
+
 // Offers the file at `path` as a download.
 void OfferPageDownload(const std::string& path);
 
 // Opens the page's editor on the file `name` (empty: a new file, whose name the
-// editor asks) and returns when the user has closed it; saving writes the file.
-void RunPageEditor(const std::string& name, const PageFileLimits& limits);
+// editor asks), with the lines `errorLines` finds in it marked, and returns when
+// the user has closed it; saving writes the file.
+void RunPageEditor(const std::string& name, const PageFileLimits& limits,
+                   const ErrorLineFinder& errorLines);
 
 }  // namespace varpu::platform

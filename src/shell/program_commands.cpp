@@ -80,6 +80,13 @@ void SaveNumeric(Shell& shell) {
     Report(shell, kRed, kWhite, kTranslateFirst);
     return;
   }
+  // A backend may keep no new file there (a page's folder that is full).
+  const std::string dump = DumpName(session.source.fileName);
+  const std::string refusal = shell.platform.backend().NewFileRefusal(dump);
+  if (!refusal.empty()) {
+    Report(shell, kRed, kWhite, DumpWriteError(dump, refusal));
+    return;
+  }
   const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
   if (outcome.written) {
     shell.platform.backend().OfferFile(outcome.path);

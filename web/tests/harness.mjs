@@ -240,3 +240,41 @@ export async function playScript(page, text) {
 export function readScript(name) {
   return readFileSync(join(sourceDir, "tests/scripts", name), "utf8");
 }
+
+// ---- The page's own controls.
+
+// Presses each key and lets the program take it.
+export async function pressKeys(page, keys) {
+  for (const key of keys) {
+    await page.keyboard.press(key);
+    await settle(page);
+  }
+}
+
+// Brings a file in through the page's control (a path, or {name, mimeType,
+// buffer}); returns what the page then says.
+export async function bringIn(page, file) {
+  await page.evaluate(() => { document.getElementById("status").textContent = ""; });
+  await page.setInputFiles("#upload", file);
+  await page.waitForFunction(() => /tuotu|ei voitu/.test(document.getElementById("status").textContent));
+  return page.textContent("#status");
+}
+
+// The editor's text, and the whole text replaced as by typing.
+export function editorText(page) {
+  return page.evaluate(() => window.varpuPage.editorView.state.doc.toString());
+}
+export async function setEditorText(page, text) {
+  await page.evaluate((insert) => {
+    const view = window.varpuPage.editorView;
+    view.dispatch({ changes: { from: 0, to: view.state.doc.length, insert }, userEvent: "input" });
+  }, text);
+}
+
+// "Muokkaa vanhaa ohjelmaa" on the loaded program; waits for the page's editor.
+// `again`: the Editointi menu remembers the item from the last time.
+export async function editLoadedProgram(page, { again = false } = {}) {
+  await pressKeys(page, again ? ["E"] : ["E", "ArrowDown"]);
+  await page.keyboard.press("Enter");
+  await page.waitForSelector("#editor:not([hidden])");
+}

@@ -6,7 +6,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  canvasPixels, comparePixels, expectPicture, launchBrowser, openPage, playScript, readScript, settle, sourceDir, startServer,
+  bringIn, canvasPixels, comparePixels, editorText, expectPicture, launchBrowser, openPage, playScript, readScript,
+  setEditorText, settle, sourceDir, startServer,
 } from "./harness.mjs";
 
 const fixture = join(sourceDir, "web/tests/OMA.ASM");
@@ -37,13 +38,6 @@ function scriptFrom(name, first) {
   const at = lines.findIndex((line) => line.startsWith(first));
   assert.notEqual(at, -1, `${name} has no line ${first}`);
   return lines.slice(at).join("\n");
-}
-
-async function bringIn(page, path) {
-  await page.evaluate(() => { document.getElementById("status").textContent = ""; });
-  await page.setInputFiles("#upload", path);
-  await page.waitForFunction(() => /tuotu|ei voitu/.test(document.getElementById("status").textContent));
-  return page.textContent("#status");
 }
 
 describe("the page", () => {
@@ -181,7 +175,7 @@ describe("the page", () => {
     assert.ok(await page.isVisible("#editor-name"), "a new program is asked for its name");
     const text = readFileSync(fixture, "utf8");
     await page.fill("#editor-name", "OMA.ASM");
-    await page.fill("#editor-text", text);
+    await setEditorText(page, text);
     await page.click("#editor-save");
     await page.waitForSelector("#editor", { state: "hidden" });
     assert.equal(await page.evaluate(() => FS.readFile("/varpu/OMA.ASM", { encoding: "utf8" })), text);
@@ -199,7 +193,7 @@ describe("the page", () => {
     await page.keyboard.press("Enter");
     await page.waitForSelector("#editor:not([hidden])");
     await page.fill("#editor-name", "SUMMA.ASM");
-    await page.fill("#editor-text", "; uusi\n");
+    await setEditorText(page, "; uusi\n");
     await page.click("#editor-save");
     await page.waitForFunction(() => /kansiossa on jo tiedosto SUMMA\.ASM/.test(document.getElementById("editor-problem").textContent));
     assert.notEqual(await page.evaluate(() => FS.readFile("/varpu/SUMMA.ASM", { encoding: "utf8" })), "; uusi\n");
@@ -235,9 +229,9 @@ describe("the page", () => {
     await page.waitForSelector("#editor:not([hidden])");
     assert.ok(!(await page.isVisible("#editor-name")), "the loaded program's name is not asked");
     const original = readFileSync(join(sourceDir, "examples/TAULUKKO.ASM"), "utf8").replace(/\r\n/g, "\n");
-    assert.equal(await page.inputValue("#editor-text"), original);
+    assert.equal(await editorText(page), original);
     const edited = "; muokattu\n" + original;
-    await page.fill("#editor-text", edited);
+    await setEditorText(page, edited);
     await page.keyboard.press("Control+s");
     await page.waitForSelector("#editor", { state: "hidden" });
     assert.equal(await page.evaluate(() => FS.readFile("/varpu/TAULUKKO.ASM", { encoding: "utf8" })), edited);

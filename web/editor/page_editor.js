@@ -1,0 +1,145 @@
+// The page's code editor, which stands in for an external editor: both
+// "Editointi" items open it over the canvas, and the program waits until it is
+// closed. The program asks editorState() again and again; when it reads "save
+// asked", it writes the file and answers with editorSaved(). Lines are numbered
+// from 0, as VARPU's messages number them; the lines the translation found wrong
+// are marked (the program names them with markLine() before it opens the editor).
+import { defaultKeymap, history, historyKeymap, insertNewline, insertTab } from "@codemirror/commands";
+import { syntaxHighlighting } from "@codemirror/language";
+import { EditorState } from "@codemirror/state";
+import { drawSelection, EditorView, highlightActiveLine, highlightActiveLineGutter, keymap, lineNumbers } from "@codemirror/view";
+import { classHighlighter } from "@lezer/highlight";
+import { columnLimit, COLUMNS } from "./column_limit.js";
+import { errorMarks } from "./error_marks.js";
+import { meri4 } from "./meri4_language.js";
+
+const page = window.varpuPage;
+const $ = page.$;
+// The states as the program numbers them; SAVING: the program is writing.
+const EDITING = 0, SAVE_ASKED = 1, CLOSED = 2, SAVING = 3;
+const NAME = 0;
+let state = CLOSED, givenName = "", marks = [];
+
+const view = new EditorView({ parent: $("editor-text") });
+
+function nameField() { return givenName || $("editor-name").value.trim(); }
+
+// Where the caret is, counted as the program counts: lines from 0, and characters,
+// of which the program reads the first 39 of a line.
+function showCaret(editorState) {
+  const head = editorState.selection.main.head;
+  const line = editorState.doc.lineAt(head);
+  const column = [...line.text.slice(0, head - line.from)].length + 1;
+  $("editor-where").textContent = `rivi ${line.number - 1}, sarake ${column}${column > COLUMNS ? ` (yli ${COLUMNS})` : ""}`;
+}
+
+function extensions(readOnly) {
+  return [
+    lineNumbers({ formatNumber: (number) => String(number - 1) }),
+    highlightActiveLineGutter(),
+    highlightActiveLine(),
+    drawSelection(),
+    history(),
+    meri4,
+    syntaxHighlighting(classHighlighter),
+    columnLimit(),
+    errorMarks(marks),
+    EditorState.tabSize.of(8),
+    EditorState.readOnly.of(readOnly),
+    // A tab is a character of the text, and a new line starts at its first column.
+    keymap.of([{ key: "Tab", run: insertTab }, { key: "Enter", run: insertNewline }, ...defaultKeymap,
+               ...historyKeymap]),
+    EditorView.contentAttributes.of({ spellcheck: "false", autocorrect: "off", autocapitalize: "off" }),
+    EditorView.updateListener.of((update) => {
+      if (update.selectionSet || update.docChanged) showCaret(update.state);
+    }),
+  ];
+}
+
+// The marked lines as a list under the text; a click goes to the line.
+function showMarks() {
+  const list = $("editor-errors");
+  list.replaceChildren(...marks.map(({ line, message }) => {
+    const item = document.createElement("li");
+    item.textContent = `rivi ${line}: ${message}`;
+    item.addEventListener("click", () => {
+      const at = view.state.doc.line(Math.min(line + 1, view.state.doc.lines)).from;
+      view.dispatch({ selection: { anchor: at }, scrollIntoView: true });
+      view.focus();
+    });
+    return item;
+  }));
+  list.hidden = marks.length === 0;
+}
+
+function open(name, text, problem) {
+  state = EDITING;
+  givenName = name;
+  $("editor-title").textContent = name ? `Editointi: ${name}` : "Editointi: uusi ohjelma";
+  $("editor-name-row").hidden = name !== "";
+  $("editor-name").value = "";
+  view.setState(EditorState.create({ doc: text, extensions: extensions(problem !== "") }));
+  $("editor-problem").textContent = problem;
+  $("editor-save").disabled = problem !== "";
+  showMarks();
+  marks = [];
+  $("editor").hidden = false;
+  view.requestMeasure();
+  if (name) view.focus();
+  else $("editor-name").focus();
+  showCaret(view.state);
+}
+
+function askSave() {
+  if (state !== EDITING || $("editor-save").disabled) return;
+  if (!nameField()) {
+    $("editor-problem").textContent = "Anna ohjelmalle nimi.";
+    $("editor-name").focus();
+    return;
+  }
+  $("editor-problem").textContent = "";
+  state = SAVE_ASKED;
+}
+
+function close() {
+  state = CLOSED;
+  $("editor").hidden = true;
+  page.focusCanvas();
+}
+
+function onKey(event) {
+  if (event.key === "s" && (event.ctrlKey || event.metaKey)) {
+    event.preventDefault();
+    askSave();
+  }
+}
+
+Object.assign(page, {
+  editorView: view,
+  markLine(line, message) { marks.push({ line, message }); },
+  openEditor: open,
+  editorState() {
+    if (state !== SAVE_ASKED) return state === CLOSED ? CLOSED : EDITING;
+    state = SAVING;
+    return SAVE_ASKED;
+  },
+  editorField(field) { return field === NAME ? nameField() : view.state.doc.toString(); },
+  // The program has written the file (ok) or says why not; the folder is then
+  // stored in the browser, and the editor closes only once that has succeeded.
+  editorSaved(ok, reason) {
+    if (!ok) return this.editorFailed(`Tallennus ei onnistu: ${reason}.`);
+    page.storeFolder((failure) => {
+      if (!failure) close();
+      else this.editorFailed(`Tiedosto on kirjoitettu, mutta selain ei tallentanut sitä: ${failure}. ` +
+                             "Tallenna uudelleen tai ota teksti talteen muualle.");
+    });
+  },
+  editorFailed(text) {
+    state = EDITING;
+    $("editor-problem").textContent = text;
+  },
+});
+
+$("editor").addEventListener("keydown", onKey);
+$("editor-save").addEventListener("click", askSave);
+$("editor-close").addEventListener("click", () => { if (state === EDITING) close(); });
