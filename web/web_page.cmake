@@ -7,14 +7,14 @@ add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp ${CMAKE_CURRENT_SO
 target_link_libraries(varpu PRIVATE varpu_shell varpu_files varpu_assembler varpu_machine varpu_platform)
 set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 
-# The help texts lie in the page's program directory (/usr/share/varpu), the
-# examples below it; the page copies the examples into the user's own folder on
-# the first visit.
+# The help texts (the page's own, made in tools/) lie in the page's program
+# directory (/usr/share/varpu), the examples below it; the page copies the
+# examples into the user's own folder on the first visit.
 file(GLOB example_programs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/examples/*.ASM)
 # (SHELL: keeps CMake from merging the repeated --preload-file into one.)
 set(preloads
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/VARPU.TX1@/usr/share/varpu/VARPU.TX1"
-    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data/VARPU.TX2@/usr/share/varpu/VARPU.TX2")
+    "SHELL:--preload-file ${VARPU_PAGE_HELP_DIR}/VARPU.TX1@/usr/share/varpu/VARPU.TX1"
+    "SHELL:--preload-file ${VARPU_PAGE_HELP_DIR}/VARPU.TX2@/usr/share/varpu/VARPU.TX2")
 foreach(example ${example_programs})
   get_filename_component(name ${example} NAME)
   list(APPEND preloads "SHELL:--preload-file ${example}@/usr/share/varpu/examples/${name}")
@@ -27,7 +27,8 @@ target_link_options(varpu PRIVATE
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
     ${preloads})
 set_property(TARGET varpu APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
-             ${PROJECT_SOURCE_DIR}/data/VARPU.TX1 ${PROJECT_SOURCE_DIR}/data/VARPU.TX2 ${example_programs})
+             ${VARPU_PAGE_HELP_DIR}/VARPU.TX1 ${VARPU_PAGE_HELP_DIR}/VARPU.TX2 ${example_programs})
+add_dependencies(varpu varpu_page_help)
 
 # The page's own files, copied whenever they change.
 set(page_outputs)

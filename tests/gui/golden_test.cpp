@@ -36,6 +36,7 @@ struct Script {
   // name depends only on the script, for pictures that show the program's directory.
   bool ownBinary = false;
   bool withHelpFiles = true;  // "#! own-binary without help": the copy lacks them
+  bool pageHelp = false;      // "#! own-binary page-help": it has the web page's
   std::string config;         // "#! config: LINE": VARPU.CFG with that first line
   // "#! files: PATH...": the directory holds just these (relative to the source
   // tree; a directory gives its *.ASM files), as the web page's folder does,
@@ -73,6 +74,7 @@ Script ReadScript(const fs::path& path) {
     } else if (line.rfind("#! own-binary", 0) == 0) {
       script.ownBinary = true;
       script.withHelpFiles = line.find("without help") == std::string::npos;
+      script.pageHelp = line.find("page-help") != std::string::npos;
     } else if (line.rfind("shot ", 0) == 0) {
       script.shots.push_back(line.substr(5));
     }
@@ -158,8 +160,8 @@ fs::path RunScript(const fs::path& scriptPath, const Script& script, const std::
   if (script.ownBinary) {
     const fs::path built(binary);
     if (script.withHelpFiles) {
-      for (const char* file : {"VARPU.TX1", "VARPU.TX2"})
-        fs::copy_file(built.parent_path() / file, dir / file);
+      const fs::path help = script.pageHelp ? fs::path(VARPU_PAGE_HELP_DIR) : built.parent_path();
+      for (const char* file : {"VARPU.TX1", "VARPU.TX2"}) fs::copy_file(help / file, dir / file);
     }
     fs::copy_file(built, dir / "varpu");
     binary = (dir / "varpu").string();

@@ -6,8 +6,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, test } from "node:test";
 import {
-  bringIn, canvasPixels, comparePixels, editorText, expectPicture, launchBrowser, openPage, playScript, readScript,
-  setEditorText, settle, sourceDir, startServer,
+  bringIn, canvasPixels, comparePixels, editorText, expectPicture, launchBrowser, openPage, playScript, pressKeys,
+  readScript, setEditorText, settle, sourceDir, startServer,
 } from "./harness.mjs";
 
 const fixture = join(sourceDir, "web/tests/OMA.ASM");
@@ -57,15 +57,15 @@ describe("the page", () => {
     await done();
   });
 
-  test("shows the help texts that come with the page", async () => {
+  test("shows its own help texts, with its own section on the page's editor", async () => {
     const { page, done } = await visit();
     await expectPicture(page, "startup.png");
-    for (const key of ["O", "ArrowUp", "Enter"]) {
-      await page.keyboard.press(key);
-      await settle(page);
-    }
-    // The bottom bar names the file's place, which is the page's own.
-    await expectPicture(page, "help1-first.png", { rows: 336 });
+    // The pictures of web-help.script, but for the bottom bar, which names the
+    // file's place: the page's own.
+    await pressKeys(page, ["O", "ArrowUp", "Enter"]);
+    await expectPicture(page, "web-help-first.png", { rows: 336 });
+    await pressKeys(page, Array(17).fill("PageDown"));
+    await expectPicture(page, "web-help-editor.png", { rows: 336 });
     await playScript(page, "key Esc\nshot startup.png\n");
     await done();
   });
