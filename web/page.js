@@ -15,13 +15,19 @@
   const $ = (id) => document.getElementById(id);
   const canvas = $("canvas");
   const context = canvas.getContext("2d");
-  const image = context.createImageData(WIDTH, HEIGHT);
+  // The program's frame as it draws it, 640 x 350; the canvas shows it scaled.
+  const frame = document.createElement("canvas");
+  frame.width = WIDTH;
+  frame.height = HEIGHT;
+  const frameContext = frame.getContext("2d", { willReadFrequently: true });
+  const image = frameContext.createImageData(WIDTH, HEIGHT);
   const yieldChannel = new MessageChannel();
   const yieldWakers = [];
   yieldChannel.port1.onmessage = () => yieldWakers.shift()();
 
   const page = {
     $,
+    frame,
     queue: [],
     idleCount: 0,
     firstFrameMs: null,
@@ -47,7 +53,8 @@
     // The frame, with the arrow's tip at (pointerX, pointerY) or no arrow (-1).
     showFrame(pixels, pointerX, pointerY) {
       image.data.set(pixels);
-      context.putImageData(image, 0, 0);
+      frameContext.putImageData(image, 0, 0);
+      drawScaled();
       this.pointerAt = pointerX < 0 ? null : { x: pointerX, y: pointerY };
       if (this.firstFrameMs === null) {
         this.firstFrameMs = performance.now();
@@ -88,12 +95,28 @@
     },
   };
 
-  // The 4:3 picture as large as the space below the bar allows.
+  // The frame scaled by whole factors into the canvas, pixel for pixel; the
+  // browser then scales the canvas smoothly to its 4:3 size ("sharp bilinear").
+  function drawScaled() {
+    context.imageSmoothingEnabled = false;
+    context.drawImage(frame, 0, 0, canvas.width, canvas.height);
+  }
+
+  // The 4:3 picture as large as the space below the bar allows; the canvas holds
+  // the frame by the largest whole factors that fit its size in device pixels.
   function fitCanvas() {
     const area = $("screen").getBoundingClientRect();
     const width = Math.max(Math.floor(Math.min(area.width, (area.height * 4) / 3)), 320);
+    const height = Math.floor((width * 3) / 4);
     canvas.style.width = `${width}px`;
-    canvas.style.height = `${Math.floor((width * 3) / 4)}px`;
+    canvas.style.height = `${height}px`;
+    const across = Math.max(1, Math.floor((width * devicePixelRatio) / WIDTH));
+    const down = Math.max(1, Math.floor((height * devicePixelRatio) / HEIGHT));
+    if (canvas.width !== across * WIDTH || canvas.height !== down * HEIGHT) {
+      canvas.width = across * WIDTH;
+      canvas.height = down * HEIGHT;
+      drawScaled();
+    }
   }
 
   function typingElsewhere(event) {

@@ -1,14 +1,18 @@
-// The window: the visual page scaled sharply into a 4:3 letterboxed picture, keys
-// and mouse from SDL events, a pointer composited only when a frame is presented.
+// The window: the visual page scaled "sharp bilinear" into a 4:3 letterboxed
+// picture (our own scaling: SDL's software renderer stretches by nearest pixels,
+// and smoothly only between surfaces of one pixel format), keys and mouse from SDL
+// events, a pointer composited only when a frame is presented.
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/backends.h"
 #include "platform/button_hold.h"
 #include "platform/frame_image.h"
+#include "platform/frame_scaling.h"
 #include "platform/sdl_keys.h"
 
 namespace varpu::platform {
@@ -32,10 +36,12 @@ SDL_Rect Letterbox(int width, int height) {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)
-      : window_(window), renderer_(renderer), texture_(texture) {}
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
+      : window_(window),
+        renderer_(renderer),
+        frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
   ~SdlBackend() override {
-    SDL_DestroyTexture(texture_);
+    if (texture_) SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_Quit();
@@ -85,8 +91,8 @@ class SdlBackend : public Backend {
     SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
     // Aim at the pixel's centre so that the motion event maps back to the same pixel.
-    SDL_WarpMouseInWindow(window_, box.x + (2 * x + 1) * box.w / (2 * kScreenWidth),
-                          box.y + (2 * y + 1) * box.h / (2 * kScreenHeight));
+    SDL_WarpMouseInWindow(window_, box.x + BoxPixelAt(x, box.w, kScreenWidth),
+                          box.y + BoxPixelAt(y, box.h, kScreenHeight));
     pointer_ = {x, y};
   }
 
@@ -112,8 +118,8 @@ class SdlBackend : public Backend {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
-    input.mouse.x = std::clamp((wx - box.x) * kScreenWidth / box.w, 0, kMaxX);
-    input.mouse.y = std::clamp((wy - box.y) * kScreenHeight / box.h, 0, kMaxY);
+    input.mouse.x = SourcePixelAt(wx - box.x, box.w, kScreenWidth);
+    input.mouse.y = SourcePixelAt(wy - box.y, box.h, kScreenHeight);
   }
 
   void Handle(const SDL_Event& event, InputState& input) {
@@ -152,29 +158,49 @@ class SdlBackend : public Backend {
     presented_.Shown(content);
   }
 
+  // The texture holds the scaled picture at the box's size, made anew when the
+  // window's size changes.
+  bool FitTexture(const SDL_Rect& box) {
+    if (texture_ && textureSize_.w == box.w && textureSize_.h == box.h) return true;
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 box.w, box.h);
+    textureSize_ = box;
+    scaler_ = SharpScaler{};  // a new texture is filled whole
+    return texture_ != nullptr;
+  }
+
   void Present() {
-    void* target = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &target, &pitch) != 0) return;
-    auto* pixels = static_cast<std::uint32_t*>(target);
-    const auto rowPixels = static_cast<std::size_t>(pitch) / sizeof(std::uint32_t);
-    RenderVisualPage(*screen_, PixelLayout::Argb, pixels, rowPixels);
+    RenderVisualPage(*screen_, PixelLayout::Argb, frame_.data(), kScreenWidth);
     if (pointerVisible_)
-      DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, pixels, rowPixels);
-    SDL_UnlockTexture(texture_);
+      DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, frame_.data(), kScreenWidth);
 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
+    if (!FitTexture(box)) return;
+    scaler_.Resize(box.w, box.h);
+    // Only the rows of what changed are scaled and copied: a run changes a few.
+    const RowSpan made = scaler_.Scale(frame_.data(), kScreenWidth);
+    if (made.first <= made.last) {
+      const SDL_Rect rows{0, made.first, box.w, made.last - made.first + 1};
+      SDL_UpdateTexture(texture_, &rows,
+                        scaler_.picture() + static_cast<std::size_t>(made.first) * box.w,
+                        box.w * static_cast<int>(sizeof(std::uint32_t)));
+    }
+
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &box);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &box);  // one to one
     SDL_RenderPresent(renderer_);
   }
 
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  SDL_Texture* texture_;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Rect textureSize_{};
+  std::vector<std::uint32_t> frame_;  // the visual page with the pointer, unscaled
+  SharpScaler scaler_;
   const Screen* screen_ = nullptr;
   bool pointerVisible_ = false;
   Point pointer_;
@@ -230,13 +256,8 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
       SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  SDL_Texture* texture =
-      renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                   kScreenWidth, kScreenHeight)
-               : nullptr;
-  if (!texture) {
+  if (!renderer) {
     error = std::string("cannot open the window: ") + SDL_GetError();
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
     return nullptr;
@@ -244,7 +265,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
   SDL_SetWindowMinimumSize(window, 320, 240);
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
-  return std::make_unique<SdlBackend>(window, renderer, texture);
+  return std::make_unique<SdlBackend>(window, renderer);
 }
 
 }  // namespace varpu::platform

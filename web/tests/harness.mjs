@@ -53,11 +53,11 @@ export async function openPage(browser, url, query = "") {
   return { context, page, problems };
 }
 
-// The canvas's pixels, and where the page drew the mouse pointer on them (null: not).
+// The frame's pixels, and where the page drew the mouse pointer on them (null: not).
 export async function canvasFrame(page) {
   const { base64, pointerAt } = await page.evaluate(() => {
-    const canvas = document.getElementById("canvas");
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const frame = window.varpuPage.frame;  // the program's 640 x 350 pixels, unscaled
+    const data = frame.getContext("2d").getImageData(0, 0, frame.width, frame.height).data;
     let text = "";
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return { base64: btoa(text), pointerAt: window.varpuPage.pointerAt };

@@ -50,6 +50,38 @@ describe("the page", () => {
     await done();
   });
 
+  test("scales the frame by the largest whole factors into its canvas, which the browser smooths to 4:3", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    for (const viewport of [{ width: 1000, height: 800 }, { width: 1700, height: 1300 }, { width: 700, height: 520 }]) {
+      await page.setViewportSize(viewport);
+      await page.waitForTimeout(200);
+      const shown = await page.evaluate(() => {
+        const canvas = document.getElementById("canvas");
+        const box = canvas.getBoundingClientRect();
+        const scaled = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        const frame = window.varpuPage.frame.getContext("2d").getImageData(0, 0, 640, 350).data;
+        const across = canvas.width / 640, down = canvas.height / 350;
+        let differing = 0;
+        for (let y = 0; y < canvas.height; y += 7) {
+          for (let x = 0; x < canvas.width; x += 3) {
+            const at = (y * canvas.width + x) * 4, from = (Math.floor(y / down) * 640 + Math.floor(x / across)) * 4;
+            for (let c = 0; c < 3; c++) differing += scaled[at + c] !== frame[from + c];
+          }
+        }
+        return { box: [box.width, box.height], canvas: [canvas.width, canvas.height], dpr: devicePixelRatio, differing,
+                 smoothing: getComputedStyle(canvas).imageRendering };
+      });
+      const [width, height] = shown.box;
+      assert.ok(Math.abs(width * 3 - height * 4) <= 4, `a 4:3 picture: ${shown.box}`);
+      assert.deepEqual(shown.canvas, [640 * Math.max(1, Math.floor((width * shown.dpr) / 640)),
+                                      350 * Math.max(1, Math.floor((height * shown.dpr) / 350))], String(shown.box));
+      assert.equal(shown.differing, 0, "every screen pixel a whole block of the canvas");
+      assert.equal(shown.smoothing, "auto", "the browser scales the canvas smoothly");
+    }
+    await done();
+  });
+
   test("takes the mouse on the canvas at the pixels the program draws", async () => {
     const { page, done } = await visit();
     await expectPicture(page, "startup.png");
