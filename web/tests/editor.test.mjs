@@ -2,29 +2,13 @@
 // lines a failed translation names marked, MERI-4 highlighted by the grammar of
 // editors/textmate, and the program's limit of 39 characters shown.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
-  editLoadedProgram, expectPicture, launchBrowser, openPage, pressKeys, setEditorText, settle, startServer,
+  editLoadedProgram, expectPicture, pageSession, pressKeys, setEditorText, settle,
 } from "./harness.mjs";
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function visit(query = "") {
-  const visitor = await openPage(browser, server.url, query);
-  visitor.done = async () => {
-    assert.deepEqual(visitor.problems, []);
-    await visitor.context.close();
-  };
-  return visitor;
-}
+const session = pageSession();
+const visit = (query) => session.visit(query);
 
 // What the editor shows: the line numbers of the gutter, those marked, the marked
 // lines' titles and the list of marks under the text.

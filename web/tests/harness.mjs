@@ -7,6 +7,8 @@ import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { deflateSync, inflateSync } from "node:zlib";
+import assert from "node:assert/strict";
+import { after, before } from "node:test";
 import { chromium } from "playwright-core";
 import { startServer as startStaticServer } from "../static_server.mjs";
 
@@ -18,6 +20,32 @@ export const keptDir = process.env.VARPU_WEB_ACTUAL_DIR || join(sourceDir, "buil
 
 export function startServer(root = siteDir) {
   return startStaticServer(root);
+}
+
+// The server and the browser of one test file, started before its tests and
+// ended after them, and visit(), which opens the page for a fresh visitor (a new
+// profile, so a new IndexedDB holding nothing yet) whose done() checks that the
+// page threw nothing and closes it.
+export function pageSession() {
+  const session = {
+    async visit(query = "") {
+      const visitor = await openPage(session.browser, session.server.url, query);
+      visitor.done = async () => {
+        assert.deepEqual(visitor.problems, []);
+        await visitor.context.close();
+      };
+      return visitor;
+    },
+  };
+  before(async () => {
+    session.server = await startServer();
+    session.browser = await launchBrowser();
+  });
+  after(async () => {
+    await session.browser?.close();
+    session.server?.close();
+  });
+  return session;
 }
 
 // Chromium from the setting VARPU_CHROMIUM, else the one on PATH; never a download.

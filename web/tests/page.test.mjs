@@ -4,33 +4,14 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
-  bringIn, canvasPixels, comparePixels, editorText, expectPicture, launchBrowser, openPage, playScript, pressKeys,
-  readScript, setEditorText, settle, sourceDir, startServer,
+  bringIn, canvasPixels, comparePixels, editorText, expectPicture, pageSession, playScript, pressKeys, readScript, setEditorText, settle, sourceDir,
 } from "./harness.mjs";
 
 const fixture = join(sourceDir, "web/tests/OMA.ASM");
-let server, browser;
-
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-// A fresh visitor: a new profile, so a new IndexedDB holding nothing yet.
-async function visit(query = "") {
-  const visitor = await openPage(browser, server.url, query);
-  visitor.done = async () => {
-    assert.deepEqual(visitor.problems, []);
-    await visitor.context.close();
-  };
-  return visitor;
-}
+const session = pageSession();
+const visit = (query) => session.visit(query);
 
 // Lines of a script from the first one that starts with `first`.
 function scriptFrom(name, first) {
@@ -123,7 +104,7 @@ describe("the page", () => {
     // The same visitor again: the file is still in the folder.
     await page.close();
     const again = await context.newPage();
-    await again.goto(server.url);
+    await again.goto(session.server.url);
     await again.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
     const names = await again.evaluate(() => FS.readdir("/varpu"));
     assert.ok(names.includes("OMA.ASM"), names.join(" "));
@@ -191,7 +172,7 @@ describe("the page", () => {
     const { page, context, done } = await visit();
     await expectPicture(page, "startup.png");
     const second = await context.newPage();
-    await second.goto(server.url);
+    await second.goto(session.server.url);
     await second.waitForFunction(() => /toisessa välilehdessä/.test(document.getElementById("status").textContent));
     assert.equal(await second.evaluate(() => window.varpuPage.firstFrameMs), null);
     await done();

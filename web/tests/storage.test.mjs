@@ -3,35 +3,18 @@
 // refused at start), the page says so until the user dismisses it, and the editor
 // stays open on a save that was not stored. A dump obeys the folder's limit.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import {
-  bringIn, canvasPixels, editLoadedProgram, editorText, expectPicture, launchBrowser, openPage, pressKeys,
-  setEditorText, settle, startServer,
+  bringIn, canvasPixels, editLoadedProgram, editorText, expectPicture, pageSession, pressKeys, setEditorText, settle,
 } from "./harness.mjs";
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
-
-async function visit(query = "") {
-  const visitor = await openPage(browser, server.url, query);
-  visitor.done = async () => {
-    assert.deepEqual(visitor.problems, []);
-    await visitor.context.close();
-  };
-  return visitor;
-}
+const session = pageSession();
+const visit = (query) => session.visit(query);
 
 // The browser's "clear site data", under the open page.
 async function clearStorage(context, page) {
   const cdp = await context.newCDPSession(page);
-  await cdp.send("Storage.clearDataForOrigin", { origin: new URL(server.url).origin, storageTypes: "indexeddb" });
+  await cdp.send("Storage.clearDataForOrigin", { origin: new URL(session.server.url).origin, storageTypes: "indexeddb" });
 }
 
 // A browser whose storage takes nothing more: every write is refused as over quota.
@@ -48,7 +31,7 @@ const warning = (page) => page.evaluate(() => {
 
 async function folderOfNextVisit(context, name) {
   const again = await context.newPage();
-  await again.goto(server.url);
+  await again.goto(session.server.url);
   await again.waitForFunction(() => window.varpuPage && window.varpuPage.firstFrameMs !== null);
   const text = await again.evaluate((path) => FS.analyzePath(path).exists && FS.readFile(path, { encoding: "utf8" }),
                                     `/varpu/${name}`);
@@ -102,12 +85,12 @@ describe("the page's storage", () => {
   });
 
   test("keeps the warning that the browser refuses storage past the first frames", async () => {
-    const context = await browser.newContext({ viewport: { width: 1000, height: 800 } });
+    const context = await session.browser.newContext({ viewport: { width: 1000, height: 800 } });
     await context.addInitScript(() => {
       IDBFactory.prototype.open = () => { throw new DOMException("Tallennus on estetty", "SecurityError"); };
     });
     const page = await context.newPage();
-    await page.goto(server.url);
+    await page.goto(session.server.url);
     await expectPicture(page, "startup.png");
     assert.match(await warning(page), /Selain ei anna tallennustilaa \(Tallennus on estetty\)/);
     await context.close();
