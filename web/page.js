@@ -72,6 +72,14 @@
       if (this.firstIdleMs === null) this.firstIdleMs = performance.now();
     },
 
+    // Until the editor's script has loaded (it loads while the program starts),
+    // the program's request to open it waits, and the program with it.
+    editorMarks: [],
+    waitingEditor: null,
+    markLine(line, message) { this.editorMarks.push({ line, message }); },
+    openEditor(...request) { this.waitingEditor = request; },
+    editorState() { return 0; },  // editing
+
     say(text) { $("status").textContent = text; },
     // A warning stays until the user dismisses it; each different one gets a line.
     warn(text) {

@@ -3,7 +3,8 @@
 // closed. The program asks editorState() again and again; when it reads "save
 // asked", it writes the file and answers with editorSaved(). Lines are numbered
 // from 0, as VARPU's messages number them; the lines the translation found wrong
-// are marked (the program names them with markLine() before it opens the editor).
+// are marked (the program names them with markLine(), page.js, before it opens the
+// editor).
 import { defaultKeymap, history, historyKeymap, insertNewline, insertTab } from "@codemirror/commands";
 import { syntaxHighlighting } from "@codemirror/language";
 import { EditorState } from "@codemirror/state";
@@ -18,9 +19,10 @@ const $ = page.$;
 // The states as the program numbers them; SAVING: the program is writing.
 const EDITING = 0, SAVE_ASKED = 1, CLOSED = 2, SAVING = 3;
 const NAME = 0;
-let state = CLOSED, givenName = "", marks = [];
+let state = CLOSED, givenName = "";
 
-const view = new EditorView({ parent: $("editor-text") });
+// Made when the editor first opens, so that the page starts without waiting for it.
+let view = null;
 
 function nameField() { return givenName || $("editor-name").value.trim(); }
 
@@ -43,7 +45,7 @@ function extensions(readOnly) {
     meri4,
     syntaxHighlighting(classHighlighter),
     columnLimit(),
-    errorMarks(marks),
+    errorMarks(page.editorMarks),
     EditorState.tabSize.of(8),
     EditorState.readOnly.of(readOnly),
     // A tab is a character of the text, and a new line starts at its first column.
@@ -57,7 +59,7 @@ function extensions(readOnly) {
 }
 
 // The marked lines as a list under the text; a click goes to the line.
-function showMarks() {
+function showMarks(marks) {
   const list = $("editor-errors");
   list.replaceChildren(...marks.map(({ line, message }) => {
     const item = document.createElement("li");
@@ -73,6 +75,8 @@ function showMarks() {
 }
 
 function open(name, text, problem) {
+  view ??= new EditorView({ parent: $("editor-text") });
+  page.editorView = view;
   state = EDITING;
   givenName = name;
   $("editor-title").textContent = name ? `Editointi: ${name}` : "Editointi: uusi ohjelma";
@@ -81,8 +85,8 @@ function open(name, text, problem) {
   view.setState(EditorState.create({ doc: text, extensions: extensions(problem !== "") }));
   $("editor-problem").textContent = problem;
   $("editor-save").disabled = problem !== "";
-  showMarks();
-  marks = [];
+  showMarks(page.editorMarks);
+  page.editorMarks = [];
   $("editor").hidden = false;
   view.requestMeasure();
   if (name) view.focus();
@@ -115,8 +119,7 @@ function onKey(event) {
 }
 
 Object.assign(page, {
-  editorView: view,
-  markLine(line, message) { marks.push({ line, message }); },
+  editorView: null,
   openEditor: open,
   editorState() {
     if (state !== SAVE_ASKED) return state === CLOSED ? CLOSED : EDITING;
@@ -140,6 +143,7 @@ Object.assign(page, {
   },
 });
 
+if (page.waitingEditor) open(...page.waitingEditor);
 $("editor").addEventListener("keydown", onKey);
 $("editor-save").addEventListener("click", askSave);
 $("editor-close").addEventListener("click", () => { if (state === EDITING) close(); });

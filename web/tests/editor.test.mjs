@@ -77,6 +77,27 @@ describe("the page's editor", () => {
     await done();
   });
 
+  test("opens for a program that asks for it before the editor's script has come", async () => {
+    const context = await session.browser.newContext({ viewport: { width: 1000, height: 800 } });
+    let release;
+    const arrived = new Promise((resolve) => { release = resolve; });
+    await context.route("**/page_editor.js", async (route) => {
+      await arrived;
+      await route.continue();
+    });
+    const page = await context.newPage();
+    await page.goto(session.server.url, { waitUntil: "domcontentloaded" });  // "load" waits for every script
+    await expectPicture(page, "startup.png");
+    await pressKeys(page, ["E"]);
+    await page.keyboard.press("Enter");  // Luo uusi ohjelma: the program waits for the editor
+    await page.waitForTimeout(500);
+    assert.ok(await page.isHidden("#editor"));
+    release();
+    await page.waitForSelector("#editor:not([hidden])");
+    assert.ok(await page.isVisible("#editor-name"), "a new program is asked for its name");
+    await context.close();
+  });
+
   test("highlights MERI-4 by its grammar, takes typing and tabs, and shows the limit of 39 characters", async () => {
     const { page, done } = await visit("?ohjelma=SUMMA.ASM");
     await settle(page);
