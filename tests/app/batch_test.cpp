@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/test_programs.h"
 #include "app/varpu_process.h"
 
 namespace varpu::app_testing {
@@ -23,17 +24,7 @@ constexpr const char* kPrintFive =
     "  OUT R1, =CRT\n"
     "  SVC SP, =HALT\n";
 
-// Reads numbers until 0 and prints their sum.
-constexpr const char* kSum =
-    "LUE  IN R1, =KBD\n"
-    "     JZER R1, LOPPU\n"
-    "     ADD R1, SUMMA\n"
-    "     STORE R1, SUMMA\n"
-    "     JUMP LUE\n"
-    "LOPPU LOAD R1, SUMMA\n"
-    "     OUT R1, =CRT\n"
-    "     SVC SP, =HALT\n"
-    "SUMMA DC 0\n";
+constexpr const char* kSum = app_testing::kSumProgram;
 
 // Reads and prints two numbers.
 constexpr const char* kEchoTwo =

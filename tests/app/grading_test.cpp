@@ -10,6 +10,7 @@
 
 #include "app/grader.h"
 #include "app/python_reader.h"
+#include "app/test_programs.h"
 #include "app/varpu_process.h"
 #include "support/temp_dir.h"
 
@@ -20,17 +21,7 @@ using app_testing::Lines;
 using app_testing::RunVarpu;
 using app_testing::TempDir;
 
-// Reads numbers until 0 and prints their sum.
-constexpr const char* kSum =
-    "LUE  IN R1, =KBD\n"
-    "     JZER R1, LOPPU\n"
-    "     ADD R1, SUMMA\n"
-    "     STORE R1, SUMMA\n"
-    "     JUMP LUE\n"
-    "LOPPU LOAD R1, SUMMA\n"
-    "     OUT R1, =CRT\n"
-    "     SVC SP, =HALT\n"
-    "SUMMA DC 0\n";
+constexpr const char* kSum = app_testing::kSumProgram;
 
 constexpr const char* kCases =
     "# Sum until 0\n"

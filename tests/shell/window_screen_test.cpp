@@ -3,14 +3,12 @@
 // translation is followed by a fresh load of the file.
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "shell/commands.h"
 #include "shell/shell_fixture.h"
 #include "shell/window_screen.h"
+#include "support/temp_dir.h"
 
 namespace varpu::test {
 namespace {
@@ -70,19 +68,11 @@ TEST(WindowScreenColours, CellLooksTakeTheMenuColourYellowAndWhite) {
 
 class TranslateAgainTest : public ShellTest {
  protected:
-  TranslateAgainTest() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varpu-shell-XXXXXX").string();
-    directory_ = ::mkdtemp(pattern.data());
-  }
-  ~TranslateAgainTest() override {
-    std::error_code ignored;
-    std::filesystem::remove_all(directory_, ignored);
-  }
-  std::string directory_;
+  testing::TempDir directory_;
 };
 
 TEST_F(TranslateAgainTest, AFailedTranslationIsFollowedByAFreshLoadOfTheFile) {
-  const std::string path = directory_ + "/P.ASM";
+  const std::string path = directory_ / "P.ASM";
   std::ofstream(path) << "load r1, =1\njunk r1\nsvc sp, =halt\n";
   LoadProgram(*shell_, path);
   WindowScreen screen(*shell_);
