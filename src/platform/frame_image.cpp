@@ -24,8 +24,8 @@ std::uint32_t Pixel(Rgb c, PixelLayout layout) {
 
 void RenderVisualPage(const Screen& screen, PixelLayout layout, std::uint32_t* target,
                       std::size_t pitch) {
-  std::array<std::uint32_t, 16> colours{};
-  for (int i = 0; i < 16; ++i)
+  std::array<std::uint32_t, ega::kColourCount> colours{};
+  for (int i = 0; i < ega::kColourCount; ++i)
     colours[static_cast<std::size_t>(i)] = Pixel(Screen::EgaRgb(screen.DisplayedColour(i)), layout);
   const std::uint8_t* pixels = screen.PagePixels(screen.VisualPage());
   for (int y = 0; y < kScreenHeight; ++y) {

@@ -25,8 +25,8 @@ bool EncodePng(const Screen& screen, std::string& bytes, std::string& error) {
     error = "out of memory";
     return false;
   }
-  png_color palette[16];
-  for (int i = 0; i < 16; ++i) {
+  png_color palette[ega::kColourCount];
+  for (int i = 0; i < ega::kColourCount; ++i) {
     const Rgb rgb = Screen::EgaRgb(screen.DisplayedColour(i));
     palette[i] = {rgb.r, rgb.g, rgb.b};
   }

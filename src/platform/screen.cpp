@@ -16,7 +16,7 @@ void Order(int& a, int& b) {
 
 Screen::Screen() {
   for (auto& page : pages_) page.assign(kPagePixels, 0);
-  for (int i = 0; i < 16; ++i) palette_[static_cast<std::size_t>(i)] = i;
+  for (int i = 0; i < ega::kColourCount; ++i) palette_[static_cast<std::size_t>(i)] = i;
 }
 
 void Screen::SetColor(int colour) { colour_ = colour & 15; }
@@ -167,8 +167,8 @@ void Screen::SetPalette(int colour, int displayed) {
 }
 
 void Screen::SetBkColor(int displayed) {
-  palette_[0] = displayed & 15;
-  palette_[7] = displayed & 15;
+  palette_[ega::kBlack] = displayed & 15;
+  palette_[ega::kLightGrey] = displayed & 15;
   ++generation_;
 }
 
@@ -177,7 +177,7 @@ int Screen::DisplayedColour(int colour) const {
 }
 
 Rgb Screen::EgaRgb(int egaColour) {
-  static constexpr std::array<Rgb, 16> kEga = {{
+  static constexpr std::array<Rgb, ega::kColourCount> kEga = {{
       {0x00, 0x00, 0x00},
       {0x00, 0x00, 0xAA},
       {0x00, 0xAA, 0x00},

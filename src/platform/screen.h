@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/ega_colours.h"
+
 namespace varpu::platform {
 
 constexpr int kScreenWidth = 640;
@@ -103,9 +105,9 @@ class Screen {
   void TextAt(int x, int y, std::string_view cp437);
 
   std::array<std::vector<std::uint8_t>, kPageCount> pages_;
-  std::array<int, 16> palette_{};
+  std::array<int, ega::kColourCount> palette_{};
   int activePage_ = 0, visualPage_ = 0;
-  int colour_ = 15, fillColour_ = 15, thickness_ = 1;
+  int colour_ = ega::kWhite, fillColour_ = ega::kWhite, thickness_ = 1;
   WriteMode writeMode_ = WriteMode::Copy;
   Font font_ = Font::Default;
   int textSize_ = 1;

@@ -7,7 +7,7 @@ namespace varpu::platform {
 
 namespace {
 constexpr int kCellWidth = 8, kCellHeight = 14, kColumns = 80, kRows = 25;
-constexpr std::uint8_t kVacatedColour = 7;
+constexpr std::uint8_t kVacatedColour = ega::kLightGrey;
 }  // namespace
 
 TextConsole::TextConsole(Screen& screen) : screen_(screen) {}
