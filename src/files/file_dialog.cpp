@@ -56,7 +56,7 @@ class FileDialog {
 
   void DrawPanel() {
     const int bottom = y_ + 14 * (lastRow_ + 1);
-    screen_.SetFillColor(8);
+    screen_.SetFillColor(ega::kDarkGrey);
     screen_.Bar(x_ + 3, y_ - 13, x_ + 423, bottom + 7);
     screen_.SetFillColor(settings_.panelColor);
     screen_.Bar(x_, y_ - 20, x_ + 418, bottom + 3);
@@ -85,7 +85,7 @@ class FileDialog {
     platform_.MouseCursor(true);
   }
   void DrawNormal(int k) { DrawFileCell(k, settings_.panelColor, settings_.menuColor); }
-  void DrawHighlighted(int k) { DrawFileCell(k, settings_.menuColor, 14); }
+  void DrawHighlighted(int k) { DrawFileCell(k, settings_.menuColor, ega::kYellow); }
 
   void HandleKey() {
     const int prev = selection_;
@@ -154,7 +154,7 @@ void WriteOnFileNameStrip(platform::Screen& screen, const Settings& settings,
                           const std::string& name) {
   constexpr int kTextY = platform::kMaxY - 11;  // 338, where fileName stands
   constexpr int kLegendX = 154;                 // where the split bar's legend begins
-  screen.SetFillColor(15);
+  screen.SetFillColor(ega::kWhite);
   screen.Bar(10, kTextY, kLegendX - 1, kTextY + 8);
   screen.SetColor(settings.menuColor);
   screen.OutTextXY(10, kTextY, StripDisplayName(name));

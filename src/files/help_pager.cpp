@@ -24,8 +24,6 @@ struct HelpPage {
   int count = 0;    // lines on the page, at most 23
 };
 
-constexpr int kBlue = 1, kRed = 4, kLightGrey = 7, kYellow = 14, kWhite = 15;
-
 class HelpPager {
  public:
   HelpPager(Platform& platform, const std::string& name)
@@ -36,14 +34,14 @@ class HelpPager {
     screen_.SetVisualPage(1);
     screen_.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
     screen_.ClearViewport();
-    screen_.SetPalette(kLightGrey, kBlue);
-    screen_.SetBkColor(kBlue);
-    screen_.SetColor(kRed);
+    screen_.SetPalette(ega::kLightGrey, ega::kBlue);
+    screen_.SetBkColor(ega::kBlue);
+    screen_.SetColor(ega::kRed);
     screen_.Rectangle(0, 0, 639, 337);
     screen_.Rectangle(1, 1, 638, 336);
-    screen_.SetFillColor(kRed);
+    screen_.SetFillColor(ega::kRed);
     screen_.Bar(0, 337, 639, 349);
-    screen_.SetColor(kWhite);
+    screen_.SetColor(ega::kWhite);
     if (ReadHelpFile()) {
       screen_.SetViewport(8, 14, 631, 335, true);
       platform_.console().Window(2, 2, 79, 24);
@@ -53,8 +51,8 @@ class HelpPager {
       platform_.console().Window(1, 1, 80, 25);
     }
     platform_.FlushKeys();
-    screen_.SetPalette(kLightGrey, kLightGrey);
-    screen_.SetBkColor(kLightGrey);
+    screen_.SetPalette(ega::kLightGrey, ega::kLightGrey);
+    screen_.SetBkColor(ega::kLightGrey);
     screen_.SetActivePage(0);
     screen_.SetVisualPage(0);
   }
@@ -65,7 +63,7 @@ class HelpPager {
     screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
     auto contents = platform::ReadTextFile(name_, kMaxHelpLines, kHelpLineLength);
     if (!contents.opened) {
-      screen_.SetColor(kWhite);
+      screen_.SetColor(ega::kWhite);
       screen_.OutTextXY(80, 299, kFileOf + platform::DisplayFileName(name_) + kNotFound);
       while (!platform_.KeyPressed() && !platform_.MouseButtonIs(1)) {
       }
@@ -73,9 +71,9 @@ class HelpPager {
       return false;
     }
     lines_ = std::move(contents.lines);
-    screen_.SetFillColor(kRed);
+    screen_.SetFillColor(ega::kRed);
     screen_.Bar(0, 337, 639, 349);
-    screen_.SetColor(kWhite);
+    screen_.SetColor(ega::kWhite);
     screen_.OutTextXY(8, 340, BottomBarName());
     screen_.MoveTo(448, 339);
     DrawLegendItem(kUpKey, 1);
@@ -95,9 +93,9 @@ class HelpPager {
   }
 
   void DrawLegendItem(const std::string& text, std::size_t n) {
-    screen_.SetColor(kYellow);
+    screen_.SetColor(ega::kYellow);
     screen_.OutText(text.substr(0, n));
-    screen_.SetColor(kWhite);
+    screen_.SetColor(ega::kWhite);
     screen_.OutText(text.substr(n));
   }
 

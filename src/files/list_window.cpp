@@ -12,7 +12,6 @@ using namespace file_texts;
 
 namespace {
 constexpr int kRowHeight = 14;
-constexpr int kDataTextColour = 14;  // yellow
 // Up arrow, down arrow, the keys, and the up-down arrow of the drag handle.
 }  // namespace
 
@@ -87,7 +86,7 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
   if (!emptyBar) {
     screen.SetTextStyle(platform::Font::Default, 1);
     screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-    screen.SetColor(dataLine ? kDataTextColour : textColour);
+    screen.SetColor(dataLine ? ega::kYellow : textColour);
     DrawListingText(screen, 1, y + 3, store, i);
   }
   RestoreScreen();
@@ -206,7 +205,7 @@ void Listing::LayoutWindows(int splitRow) {
   auto& screen = platform_.screen();
   platform_.MouseCursor(false);
   screen.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
-  screen.SetFillColor(0);
+  screen.SetFillColor(ega::kBlack);
   screen.Bar(1, 28, 317, 336);
   DrawFileNameStrip();
   DrawSplitBar(splitRow);
