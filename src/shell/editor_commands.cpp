@@ -18,7 +18,7 @@ namespace {
 // Everything visible comes back after the child program had the display.
 void RebuildScreen(Shell& shell) {
   auto& screen = shell.platform.screen();
-  screen.SetFillColor(0);
+  screen.SetFillColor(ega::kBlack);
   screen.Bar(0, 0, platform::kMaxX, platform::kMaxY);
   screen.SetBkColor(shell.settings().backgroundColor);
   DrawMainScreen(shell);
@@ -60,7 +60,8 @@ void RunEditor(Shell& shell, int item) {
   RebuildScreen(shell);
 
   if (code != 0) {
-    shell.session.lastKey = ShowMessageBox(shell.platform, 4, 15, EditorFailure(shell, code));
+    shell.session.lastKey =
+        ShowMessageBox(shell.platform, ega::kRed, ega::kWhite, EditorFailure(shell, code));
     return;
   }
   if (item == 1) source.fileName = ChooseFile(shell);

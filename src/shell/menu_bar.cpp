@@ -22,7 +22,7 @@ void DrawMenuBarItem(Shell& shell, int a, int fill, int ink) {
   if (a == shell.menus.bar.current) {
     screen.Bar(left + 1, 0, left + 107, 12);
     screen.Rectangle(left + 2, 0, left + 105, 12);
-    screen.SetColor(14);
+    screen.SetColor(ega::kYellow);
   }
   screen.SetTextStyle(platform::Font::Default, 1);
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
@@ -34,7 +34,7 @@ void DrawMenuBarItem(Shell& shell, int a, int fill, int ink) {
 void DrawMenuBar(Shell& shell) {
   auto& screen = shell.platform.screen();
   const auto& settings = shell.settings();
-  screen.SetFillColor(15);
+  screen.SetFillColor(ega::kWhite);
   screen.Bar(0, 0, 640, 12);
   screen.SetColor(settings.menuColor);
   screen.Rectangle(0, 0, 640, 12);
@@ -152,7 +152,7 @@ void DragSplitBar(Shell& shell) {
   constexpr int kTopmostY = 47;
   screen.SetWriteMode(platform::WriteMode::Xor);
   screen.SetLineThickness(3);
-  screen.SetColor(15);
+  screen.SetColor(ega::kWhite);
   int lineY = platform.MouseY();
   XorSplitLine(platform, lineY);
   while (platform.MouseButtonIs(1)) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/cp437_literal.h"
+#include "common/ega_colours.h"
 
 namespace varpu {
 
@@ -61,7 +62,9 @@ const char* MenuBarLabel(int a) {
 }
 
 int ColourOfItem(int item) {
-  static constexpr int kColours[] = {0, 4, 1, 2, 5, 3, 6, 8};
+  // In the order of the colour menus' items, which count from 1.
+  static constexpr int kColours[] = {ega::kBlack,   ega::kRed,  ega::kBlue,  ega::kGreen,
+                                     ega::kMagenta, ega::kCyan, ega::kBrown, ega::kDarkGrey};
   return kColours[item];
 }
 

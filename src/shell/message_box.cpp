@@ -68,7 +68,7 @@ unsigned char ShowMessageBox(platform::Platform& platform, int fill, int ink,
 }
 
 void DrawPopupBox(platform::Screen& screen, int x1, int y1, int x2, int y2, int face, int frame) {
-  screen.SetFillColor(8);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(x1 + 5, y1 + 5, x2 + 5, y2 + 5);
   screen.SetFillColor(face);
   screen.Bar(x1, y1, x2, y2);

@@ -24,7 +24,7 @@ platform::SavedImage OpenDeviceBox(platform::Platform& platform, const Settings&
   screen.SetTextStyle(platform::Font::Default, 1);
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   screen.SetColor(settings.panelColor);
-  screen.SetFillColor(8);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(kBoxX + 5, kBoxY + 5, kBoxX + 255, kBoxY + 55);
   screen.SetFillColor(settings.menuColor);
   screen.Bar(kBoxX, kBoxY, kBoxX + 250, kBoxY + 50);

@@ -16,9 +16,6 @@ using namespace shell_texts;
 
 namespace {
 
-constexpr int kRed = 4;
-constexpr int kWhite = 15;
-
 void Report(Shell& shell, int fill, int ink, const std::string& text) {
   shell.session.lastKey = ShowMessageBox(shell.platform, fill, ink, text);
 }
@@ -37,8 +34,8 @@ void LoadProgram(Shell& shell, const std::string& name) {
 
   const LoadOutcome outcome = LoadProgramFile(name, session);
   const std::string message = LoadMessageText(outcome, name);
-  if (outcome.status == LoadStatus::TooManyLines) Report(shell, kWhite, kRed, message);
-  if (outcome.status == LoadStatus::CannotOpen) Report(shell, kRed, kWhite, message);
+  if (outcome.status == LoadStatus::TooManyLines) Report(shell, ega::kWhite, ega::kRed, message);
+  if (outcome.status == LoadStatus::CannotOpen) Report(shell, ega::kRed, ega::kWhite, message);
 
   shell.menus.simulation.selected = 2;
   auto& listing = shell.listing;
@@ -77,22 +74,23 @@ void ClearMemory(Shell& shell) {
 void SaveNumeric(Shell& shell) {
   const auto& session = shell.session;
   if (!session.source.translated) {
-    Report(shell, kRed, kWhite, kTranslateFirst);
+    Report(shell, ega::kRed, ega::kWhite, kTranslateFirst);
     return;
   }
   // A backend may keep no new file there (a page's folder that is full).
   const std::string dump = DumpName(session.source.fileName);
   const std::string refusal = shell.platform.backend().NewFileRefusal(dump);
   if (!refusal.empty()) {
-    Report(shell, kRed, kWhite, DumpWriteError(dump, refusal));
+    Report(shell, ega::kRed, ega::kWhite, DumpWriteError(dump, refusal));
     return;
   }
   const DumpOutcome outcome = WriteDump(session.source.fileName, session.machine, session.source);
   if (outcome.written) {
     shell.platform.backend().OfferFile(outcome.path);
-    Report(shell, kWhite, kRed, file_texts::kDumpWritten + platform::DisplayFileName(outcome.path));
+    Report(shell, ega::kWhite, ega::kRed,
+           file_texts::kDumpWritten + platform::DisplayFileName(outcome.path));
   } else {
-    Report(shell, kRed, kWhite, outcome.error);
+    Report(shell, ega::kRed, ega::kWhite, outcome.error);
   }
 }
 

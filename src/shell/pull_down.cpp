@@ -45,7 +45,7 @@ namespace {
 void DrawPullDownFrame(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g) {
   auto& screen = shell.platform.screen();
   const auto& settings = shell.settings();
-  screen.SetFillColor(8);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(g.x + 5, g.y + 5, g.x2 + 5, g.y2 + 5);
   screen.SetFillColor(settings.panelColor);
   screen.Bar(g.x, g.y, g.x2, g.y2);
@@ -67,7 +67,7 @@ void MoveHighlight(Shell& shell, PullDownMenu& menu, const PullDownGeometry& g, 
   if (from == to) return;
   const auto& settings = shell.settings();
   DrawPullDownItem(shell, menu, g, from, settings.panelColor, settings.menuColor);
-  DrawPullDownItem(shell, menu, g, to, settings.menuColor, 14);
+  DrawPullDownItem(shell, menu, g, to, settings.menuColor, ega::kYellow);
 }
 
 // A key read while the menu is open; false when it ends the menu.
@@ -120,7 +120,7 @@ int RunPullDown(Shell& shell, PullDownMenu& menu) {
   DrawPullDownFrame(shell, menu, g);
   for (int i = 1; i <= menu.count; ++i)
     DrawPullDownItem(shell, menu, g, i, settings.panelColor, settings.menuColor);
-  DrawPullDownItem(shell, menu, g, s, settings.menuColor, 14);
+  DrawPullDownItem(shell, menu, g, s, settings.menuColor, ega::kYellow);
   platform.MouseCursor(true);
 
   bool open = true;

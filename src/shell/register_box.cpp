@@ -21,7 +21,7 @@ void DrawRegisterBox(platform::Platform& platform, const Session& session, int r
   const int face = highlighted ? settings.menuColor : settings.panelColor;
   const int ink = face == settings.menuColor ? settings.panelColor : settings.menuColor;
   screen.SetTextStyle(platform::Font::Default, 1);
-  screen.SetFillColor(8);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(x + 3, y + 3, x + 100, y + 23);
   screen.SetColor(ink);
   screen.Rectangle(x, y, x + 97, y + 20);

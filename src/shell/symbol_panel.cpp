@@ -24,9 +24,9 @@ bool IsShownName(const std::string& name) { return name != "DS" && name != "DC";
 
 void DrawEmptySymbolPanel(platform::Platform& platform, const Settings& settings) {
   auto& screen = platform.screen();
-  screen.SetFillColor(8);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(433, 35, 635, 332);
-  screen.SetFillColor(15);
+  screen.SetFillColor(ega::kWhite);
   screen.Bar(428, 30, 630, 327);
   DrawPanelFrame(screen, settings);
 }

@@ -50,15 +50,15 @@ void ShowTitle(platform::Platform& platform) {
   auto& screen = platform.screen();
   platform.MouseCursor(false);  // the main loop shows it again
   screen.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-  screen.SetColor(4);
+  screen.SetColor(ega::kRed);
   screen.SetTextStyle(Font::Default, 1);
   screen.OutTextXY(160, 90, "vrs 2/97+");
   screen.SetTextStyle(Font::Triplex, 3);
   screen.OutTextXY(160, 110, "KONEKIELISIMULAATTORI");
   screen.SetTextStyle(Font::Triplex, 5);
-  screen.SetColor(8);
+  screen.SetColor(ega::kDarkGrey);
   for (int x = 163; x <= 165; ++x) screen.OutTextXY(x, 63, "VARPU");
-  screen.SetColor(4);
+  screen.SetColor(ega::kRed);
   for (int x = 160; x <= 162; ++x) screen.OutTextXY(x, 60, "VARPU");
   ResetTextState(platform);
 }
@@ -79,8 +79,8 @@ void ShowRestReminder(Shell& shell) {
   auto& screen = platform.screen();
   platform.MouseCursor(false);
   const auto saved = screen.GetImage(130, 50, 515, 300);
-  screen.SetColor(15);
-  screen.SetFillColor(8);
+  screen.SetColor(ega::kWhite);
+  screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(135, 55, 515, 220);
   screen.SetFillColor(shell.settings().menuColor);
   screen.Bar(130, 50, 510, 215);

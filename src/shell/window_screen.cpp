@@ -11,7 +11,7 @@ namespace varpu {
 unsigned char WindowScreen::MessageBox(BoxKind kind, const std::string& text) {
   const Settings& s = shell_.settings();
   switch (kind) {
-    case BoxKind::Error: return ShowMessageBox(shell_.platform, 4, 15, text);
+    case BoxKind::Error: return ShowMessageBox(shell_.platform, ega::kRed, ega::kWhite, text);
     case BoxKind::Note: return ShowMessageBox(shell_.platform, s.panelColor, s.menuColor, text);
   }
   return kEnter;
@@ -44,8 +44,8 @@ namespace {
 int CellColour(const Settings& settings, CellLook look) {
   switch (look) {
     case CellLook::Stored: return settings.menuColor;
-    case CellLook::Written: return 14;
-    case CellLook::Released: return 15;
+    case CellLook::Written: return ega::kYellow;
+    case CellLook::Released: return ega::kWhite;
   }
   return settings.listingTextColor;
 }
