@@ -28,7 +28,8 @@ class FileDialog {
 
   std::string Run() {
     platform_.MouseCursor(false);
-    saved_ = screen_.GetImage(x_ - 2, y_ - 20, x_ + 456, y_ + 14 * (lastRow_ + 3));
+    saved_ =
+        screen_.GetImage(x_ - 2, y_ - 20, x_ + 456, y_ + platform::kCellHeight * (lastRow_ + 3));
     DrawPanel();
     for (int k = 1; k <= count_; ++k) DrawNormal(k);
     DrawHighlighted(0);
@@ -55,7 +56,7 @@ class FileDialog {
   std::string Entry(int k) const { return k <= count_ ? names_[k] : std::string(); }
 
   void DrawPanel() {
-    const int bottom = y_ + 14 * (lastRow_ + 1);
+    const int bottom = y_ + platform::kCellHeight * (lastRow_ + 1);
     screen_.SetFillColor(ega::kDarkGrey);
     screen_.Bar(x_ + 3, y_ - 13, x_ + 423, bottom + 7);
     screen_.SetFillColor(settings_.panelColor);
@@ -75,9 +76,9 @@ class FileDialog {
   void DrawFileCell(int k, int fill, int textColour, bool movePointer = true) {
     platform_.MouseCursor(false);
     if (k <= count_) {
-      const int cx = x_ + 104 * (k % 4), cy = y_ + 14 * (k / 4);
+      const int cx = x_ + 104 * (k % 4), cy = y_ + platform::kCellHeight * (k / 4);
       screen_.SetFillColor(fill);
-      screen_.Bar(cx + 1, cy, cx + 103, cy + 14);
+      screen_.Bar(cx + 1, cy, cx + 103, cy + platform::kCellHeight);
       screen_.SetColor(textColour);
       screen_.OutTextXY(cx + 4, cy + 4, ShortDisplayName(Entry(k)));
       if (movePointer) platform_.MouseSetPos(cx + 50, cy + 8);
@@ -118,8 +119,9 @@ class FileDialog {
   void TrackLeftButton() {
     while (platform_.MouseButtonIs(1)) {
       const int mx = platform_.MouseX(), my = platform_.MouseY();
-      if (mx >= x_ && mx <= x_ + 415 && my >= y_ && my <= y_ + 14 * lastRow_ + 12) {
-        const int cell = (mx - x_) / 104 + 4 * ((my - y_) / 14);
+      if (mx >= x_ && mx <= x_ + 415 && my >= y_ &&
+          my <= y_ + platform::kCellHeight * lastRow_ + 12) {
+        const int cell = (mx - x_) / 104 + 4 * ((my - y_) / platform::kCellHeight);
         if (cell > count_) continue;
         const int prev = selection_;
         selection_ = cell;

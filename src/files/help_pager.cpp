@@ -48,7 +48,7 @@ class HelpPager {
       PagerLoop();
       screen_.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
       screen_.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-      platform_.console().Window(1, 1, 80, 25);
+      platform_.console().Window(1, 1, platform::kTextColumns, platform::kTextRows);
     }
     platform_.FlushKeys();
     screen_.SetPalette(ega::kLightGrey, ega::kLightGrey);

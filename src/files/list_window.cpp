@@ -11,11 +11,6 @@ namespace varpu {
 using namespace file_texts;
 
 namespace {
-constexpr int kRowHeight = 14;
-// Up arrow, down arrow, the keys, and the up-down arrow of the drag handle.
-}  // namespace
-
-namespace {
 // The "NNN:" that a translated listing puts before line i (0..511).
 std::string_view AddressPrefix(int i, char (&text)[4]) {
   text[0] = static_cast<char>('0' + i / 100);
@@ -48,7 +43,8 @@ Listing::Listing(platform::Platform& platform, Session& session)
     : platform_(platform), session_(session) {}
 
 void Listing::SelectWindow(const ListWindow& w) {
-  platform_.screen().SetViewport(8, kRowHeight * w.topRow, 312, kRowHeight * w.bottomRow - 1, true);
+  platform_.screen().SetViewport(8, platform::kCellHeight * w.topRow, 312,
+                                 platform::kCellHeight * w.bottomRow - 1, true);
   platform_.console().Window(2, w.topRow + 1, 39, w.bottomRow);
 }
 
@@ -57,7 +53,7 @@ void Listing::RestoreScreen() {
   auto& screen = platform_.screen();
   screen.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
   screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-  platform_.console().Window(1, 1, 80, 25);
+  platform_.console().Window(1, 1, platform::kTextColumns, platform::kTextRows);
 }
 
 bool Listing::IsShown(const ListWindow& w) const {
@@ -72,11 +68,11 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
   SelectWindow(w);
   // Only asks where the pointer is, without polling: drawing takes no input.
   const auto mouse = platform_.MousePosition();
-  if (mouse.x < 320 && kRowHeight * (w.topRow + row - 2) < mouse.y &&
-      mouse.y < kRowHeight * (w.topRow + row + 2))
+  if (mouse.x < 320 && platform::kCellHeight * (w.topRow + row - 2) < mouse.y &&
+      mouse.y < platform::kCellHeight * (w.topRow + row + 2))
     platform_.MouseCursor(false);
   auto& screen = platform_.screen();
-  const int y = kRowHeight * row;  // the viewport starts at the window's top row
+  const int y = platform::kCellHeight * row;  // the viewport starts at the window's top row
   screen.SetFillColor(fill);
   screen.Bar(0, y + 1, 304, y + 11);
   const SourceStore& store = session_.source;
@@ -179,7 +175,7 @@ void Listing::DrawFileNameStrip() {
 
 void Listing::DrawSplitBar(int splitRow) {
   auto& screen = platform_.screen();
-  const int y = kRowHeight * splitRow;
+  const int y = platform::kCellHeight * splitRow;
   screen.SetFillColor(session_.settings.panelColor);
   screen.Bar(1, y, 317, y + 12);
   screen.SetColor(session_.settings.menuColor);

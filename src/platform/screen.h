@@ -17,6 +17,12 @@ constexpr int kScreenHeight = 350;
 constexpr int kMaxX = kScreenWidth - 1;
 constexpr int kMaxY = kScreenHeight - 1;
 constexpr int kPageCount = 2;
+// The text console's cells, 80 x 25 of 8 x 14 pixels; text rows everywhere are
+// cell rows.
+constexpr int kCellWidth = 8;
+constexpr int kCellHeight = 14;
+constexpr int kTextColumns = 80;
+constexpr int kTextRows = 25;
 
 enum class WriteMode { Copy, Xor };
 enum class HorizontalJustify { Left, Centre, Right };
@@ -130,7 +136,7 @@ class TextConsole {
   void DelLine();  // rows below the cursor row move one row up; vacated bottom row colour 7
  private:
   Screen& screen_;
-  int c1_ = 1, r1_ = 1, c2_ = 80, r2_ = 25;
+  int c1_ = 1, r1_ = 1, c2_ = kTextColumns, r2_ = kTextRows;
   int column_ = 1, row_ = 1;
 };
 

@@ -6,7 +6,6 @@
 namespace varpu::platform {
 
 namespace {
-constexpr int kCellWidth = 8, kCellHeight = 14, kColumns = 80, kRows = 25;
 constexpr std::uint8_t kVacatedColour = ega::kLightGrey;
 }  // namespace
 
@@ -14,7 +13,7 @@ TextConsole::TextConsole(Screen& screen) : screen_(screen) {}
 
 void TextConsole::Window(int c1, int r1, int c2, int r2) {
   // A window that cannot be is ignored; the one before stays.
-  if (c1 < 1 || r1 < 1 || c2 > kColumns || r2 > kRows || c1 > c2 || r1 > r2) return;
+  if (c1 < 1 || r1 < 1 || c2 > kTextColumns || r2 > kTextRows || c1 > c2 || r1 > r2) return;
   c1_ = c1, r1_ = r1, c2_ = c2, r2_ = r2;
   column_ = 1, row_ = 1;
 }

@@ -62,12 +62,13 @@ int LegendButtonCode(Shell& shell, int x) {
 
 int MouseCommand(Shell& shell) {
   const auto mouse = shell.platform.MousePosition();  // as the button test saw it
-  const int splitTop = 14 * shell.settings().splitRow;
+  const int splitTop = platform::kCellHeight * shell.settings().splitRow;
   if (mouse.y < 30) {
     shell.menus.bar.current = std::min(mouse.x / 106, kMenuBarItems - 1);
     return shell.menus.bar.current;
   }
-  if (mouse.x > 140 && mouse.x < 320 && mouse.y > splitTop && mouse.y < splitTop + 14) {
+  if (mouse.x > 140 && mouse.x < 320 && mouse.y > splitTop &&
+      mouse.y < splitTop + platform::kCellHeight) {
     const int code = LegendButtonCode(shell, mouse.x);
     shell.session.lastKey = static_cast<unsigned char>(code);
     return code;
@@ -132,7 +133,7 @@ int MenuBarPoll(Shell& shell) {
 }
 
 int SplitRowForY(int y) {
-  const int row = y / 14;
+  const int row = y / platform::kCellHeight;
   if (row < 3) return 3;
   if (row > 22) return 24;
   return row;

@@ -17,7 +17,7 @@ namespace {
 void ResetTextState(platform::Platform& platform) {
   platform.screen().SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   platform.screen().SetTextStyle(Font::Default, 1);
-  platform.console().Window(1, 1, 80, 25);
+  platform.console().Window(1, 1, platform::kTextColumns, platform::kTextRows);
 }
 
 // Eight lines of verse, then the two credit lines.
