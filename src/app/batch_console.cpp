@@ -1,11 +1,11 @@
 #include "app/batch_console.h"
 
 #include <cerrno>
-#include <ctime>
 
 #include "app/app_texts.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
+#include "platform/platform.h"
 
 namespace varpu::app {
 
@@ -49,13 +49,6 @@ void BatchConsole::ShowOutput(MachineWord value) {
   if (!out_) outputError_ = errno != 0 ? errno : EIO;
 }
 
-ClockReading BatchConsole::ReadClock() {
-  if (clock_) return *clock_;
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return ClockReading{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                      local.tm_hour,        local.tm_min,     local.tm_sec};
-}
+ClockReading BatchConsole::ReadClock() { return clock_ ? *clock_ : platform::LocalClock(); }
 
 }  // namespace varpu::app

@@ -20,14 +20,10 @@ int CannotOpen(const std::string& error) {
   return kExitNotTranslated;
 }
 
-platform::WallClock WallClockOf(const ClockReading& c) {
-  return platform::WallClock{c.year, c.month, c.day, c.hours, c.minutes, c.seconds};
-}
-
 int RunOn(platform::Backend& backend, const CommandLine& commandLine) {
   // The platform holds two screen pages; keep it off the stack.
   auto platform = std::make_unique<platform::Platform>(backend);
-  if (commandLine.clock) platform->FixClock(WallClockOf(*commandLine.clock));
+  if (commandLine.clock) platform->FixClock(*commandLine.clock);
   try {
     return RunMainProgram(*platform, commandLine.programFile);
   } catch (const platform::QuitRequested&) {

@@ -3,15 +3,11 @@
 // IN and READ take numbers from, the screen device of OUT and WRITE, and the clock
 // of TIME and DATE.
 
+#include "common/clock_reading.h"
 #include "common/key_codes.h"
 #include "machine/word.h"
 
 namespace varpu {
-
-struct ClockReading {
-  int year = 0, month = 0, day = 0;
-  int hours = 0, minutes = 0, seconds = 0;
-};
 
 struct NumberEntry {
   MachineWord value = 0;

@@ -77,8 +77,7 @@ void Platform::Delay(int ms) {
 
 std::uint64_t Platform::Milliseconds() { return backend_.Milliseconds(); }
 
-WallClock Platform::Now() const {
-  if (fixedClock_) return *fixedClock_;
+ClockReading LocalClock() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/clock_reading.h"
 #include "platform/screen.h"
 
 namespace varpu::platform {
@@ -23,9 +24,8 @@ struct MouseState {
   int buttons = 0;  // bit 0 left, bit 1 right
 };
 
-struct WallClock {
-  int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0;
-};
+// The wall clock now, in local time.
+ClockReading LocalClock();
 
 // What the program is looking at when it polls; Flush gathers keys only to drop them.
 enum class Reading { Keyboard, Mouse, Flush };
@@ -108,8 +108,8 @@ class Platform {
   void Delay(int ms);
   std::uint64_t Milliseconds();
   // The wall clock for the TIME and DATE services; fixed when set.
-  WallClock Now() const;
-  void FixClock(const WallClock& clock) { fixedClock_ = clock; }
+  ClockReading Now() const { return fixedClock_ ? *fixedClock_ : LocalClock(); }
+  void FixClock(const ClockReading& clock) { fixedClock_ = clock; }
 
  private:
   void Poll(Reading reading);
@@ -122,7 +122,7 @@ class Platform {
   std::uint64_t lastGeneration_ = 0;
   int undrawnPolls_ = 0;  // polls in a row with nothing drawn between them
   static constexpr int kPollsBeforeIdle = 3;
-  std::optional<WallClock> fixedClock_;
+  std::optional<ClockReading> fixedClock_;
 };
 
 }  // namespace varpu::platform

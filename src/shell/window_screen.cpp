@@ -72,10 +72,7 @@ void WindowScreen::ShowOutput(MachineWord value) {
   ShowOutputBox(shell_.platform, shell_.settings(), value);
 }
 
-ClockReading WindowScreen::ReadClock() {
-  const auto now = shell_.platform.Now();
-  return ClockReading{now.year, now.month, now.day, now.hours, now.minutes, now.seconds};
-}
+ClockReading WindowScreen::ReadClock() { return shell_.platform.Now(); }
 
 void WindowScreen::CodeWindowPageDown() {
   shell_.listing.WindowPageDown(shell_.listing.codeWindow);

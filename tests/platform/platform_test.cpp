@@ -124,7 +124,7 @@ TEST(Platform, DelayAndClockGoThroughTheBackend) {
   EXPECT_EQ(backend.delayed, 40);
   EXPECT_EQ(platform.Milliseconds(), 1234u);
   platform.FixClock({1997, 2, 14, 12, 30, 5});
-  const WallClock now = platform.Now();
+  const ClockReading now = platform.Now();
   EXPECT_EQ(now.year, 1997);
   EXPECT_EQ(now.seconds, 5);
 }
