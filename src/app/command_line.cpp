@@ -1,10 +1,10 @@
 #include "app/command_line.h"
 
 #include <array>
-#include <charconv>
-#include <cstdio>
+#include <limits>
 #include <string_view>
 
+#include "common/decimal.h"
 #include "platform/directory.h"
 
 namespace varpu::app {
@@ -55,12 +55,10 @@ const OptionSpec* FindOption(std::string_view name) {
   return nullptr;
 }
 
+// A count takes no minus, not even "-0".
 std::optional<long long> ParseCount(const std::string& text) {
-  long long n = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, n);
-  if (text.empty() || text[0] == '-' || ec != std::errc() || ptr != end) return std::nullopt;
-  return n;
+  if (!text.empty() && text[0] == '-') return std::nullopt;
+  return ParseDecimal(text, 0LL, std::numeric_limits<long long>::max());
 }
 
 std::optional<ReportRequest> ParseReport(const std::string& text) {
@@ -255,18 +253,17 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
 std::optional<long long> ParseStepLimit(const std::string& text) { return ParseCount(text); }
 
 std::optional<ClockReading> ParseClock(const std::string& text) {
-  ClockReading c;
-  char tail = 0;
-  if (text.size() != 19 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &c.year, &c.month,
-                                       &c.day, &c.hours, &c.minutes, &c.seconds, &tail) != 6)
-    return std::nullopt;
-  for (std::size_t i : {4u, 7u})
-    if (text[i] != '-') return std::nullopt;
-  if (text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
+  static constexpr std::string_view kForm = "0000-00-00 00:00:00";  // 0 stands for a digit
+  if (text.size() != kForm.size()) return std::nullopt;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
-    if (!separator && (text[i] < '0' || text[i] > '9')) return std::nullopt;
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (kForm[i] == '0' ? !IsDigit(c) : text[i] != kForm[i]) return std::nullopt;
   }
+  const auto field = [&text](std::size_t at, std::size_t length) {
+    return static_cast<int>(ParseDecimal(std::string_view(text).substr(at, length)).value_or(0));
+  };
+  const ClockReading c{field(0, 4),  field(5, 2),  field(8, 2),
+                       field(11, 2), field(14, 2), field(17, 2)};
   static constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (c.year % 4 == 0 && c.year % 100 != 0) || c.year % 400 == 0;
   if (c.month < 1 || c.month > 12 || c.day < 1) return std::nullopt;

@@ -1,7 +1,8 @@
 #include "app/number_input.h"
 
-#include <charconv>
-#include <cstdint>
+#include <limits>
+
+#include "common/decimal.h"
 
 namespace varpu::app {
 
@@ -76,15 +77,8 @@ NumberRead NumberInput::Next() {
 }
 
 std::optional<MachineWord> ParseMachineWord(const std::string& token) {
-  std::size_t start = (!token.empty() && token[0] == '+') ? 1 : 0;
-  if (start < token.size() && token[start] == '-' && start == 1) return std::nullopt;  // "+-5"
-  const char* first = token.data() + start;
-  const char* last = token.data() + token.size();
-  if (first == last) return std::nullopt;
-  std::int32_t value = 0;
-  const auto [ptr, ec] = std::from_chars(first, last, value);
-  if (ec != std::errc() || ptr != last) return std::nullopt;
-  return value;
+  return ParseDecimal(token, std::numeric_limits<MachineWord>::min(),
+                      std::numeric_limits<MachineWord>::max());
 }
 
 }  // namespace varpu::app

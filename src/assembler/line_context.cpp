@@ -1,14 +1,13 @@
 #include "assembler/line_context.h"
 
 #include "assembler/assembler_texts.h"
+#include "common/decimal.h"
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 
 namespace varpu {
 
 using namespace assembler_texts;
-
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
 bool IsNameStartChar(unsigned char c) {
   // Ä, Å and Ö in code page 437; the loader has already upper-cased ä, å and ö.

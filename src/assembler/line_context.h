@@ -40,7 +40,6 @@ struct LineContext {
 bool IsNameStartChar(unsigned char c);
 bool IsNameChar(unsigned char c);
 bool IsNumberStartChar(unsigned char c);
-bool IsDigit(unsigned char c);
 
 // Replaces ctx.token with the next token. The line's last character (the blank the
 // loader appends) is never read into a token.

@@ -4,6 +4,7 @@
 
 #include "assembler/assembler_texts.h"
 #include "assembler/symbol_operations.h"
+#include "common/decimal.h"
 #include "machine/int_text.h"
 
 namespace varpu {
@@ -12,25 +13,8 @@ using namespace assembler_texts;
 
 namespace {
 
-// Far beyond 32 bits, so a saturated value still compares as out of range.
-constexpr long long kSaturation = 1LL << 40;
-
 // Sign and digits read with saturation; anything else counts as 0.
-long long ReadDecimal(std::string_view text) {
-  std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return 0;
-  long long value = 0;
-  for (; i < text.size(); ++i) {
-    if (!IsDigit(static_cast<unsigned char>(text[i]))) return 0;
-    if (value < kSaturation) value = value * 10 + (text[i] - '0');
-  }
-  return negative ? -value : value;
-}
+long long ReadDecimal(std::string_view text) { return ParseDecimal(text).value_or(0); }
 
 bool FitsWord(long long value) { return value >= kLowestWord && value <= kHighestWord; }
 

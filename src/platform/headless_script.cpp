@@ -1,9 +1,9 @@
 #include "platform/headless_script.h"
 
 #include <array>
-#include <charconv>
 #include <sstream>
 
+#include "common/decimal.h"
 #include "platform/cp437.h"
 #include "platform/named_keys.h"
 #include "platform/screen.h"
@@ -30,8 +30,9 @@ constexpr std::array<NamedKey, 25> kScriptKeys = {{
 }};
 
 bool ParseInt(std::string_view word, int low, int high, int& value) {
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return ec == std::errc() && end == word.data() + word.size() && value >= low && value <= high;
+  const auto parsed = ParseDecimal(word, low, high);
+  if (parsed) value = *parsed;
+  return parsed.has_value();
 }
 
 bool ParseButton(std::string_view word, int& button) {

@@ -1,5 +1,6 @@
 #include "shell/machine_boxes.h"
 
+#include "common/decimal.h"
 #include "machine/int_text.h"
 #include "shell/message_box.h"
 #include "shell/shell_texts.h"
@@ -38,8 +39,6 @@ void CloseDeviceBox(platform::Platform& platform, const platform::SavedImage& sa
   platform.MouseCursor(true);
 }
 
-bool IsDigit(unsigned char key) { return key >= '0' && key <= '9'; }
-
 // One key's effect on the typed text; the limit is 9 digits, 10 characters with a minus.
 void EditNumberText(std::string& text, std::size_t& maxLength, unsigned char key) {
   if (text.empty()) maxLength = 9;
@@ -54,13 +53,8 @@ void EditNumberText(std::string& text, std::size_t& maxLength, unsigned char key
 }  // namespace
 
 MachineWord NumberOfText(const std::string& text) {
-  std::int64_t value = 0;
-  bool negative = false;
-  for (char c : text) {
-    if (c == '-') negative = true;
-    else value = value * 10 + (c - '0');
-  }
-  return static_cast<MachineWord>(negative ? -value : value);
+  // The box takes at most 9 digits, so every text it holds fits; "" and "-" are 0.
+  return static_cast<MachineWord>(ParseDecimal(text).value_or(0));
 }
 
 NumberEntry ReadNumberBox(platform::Platform& platform, const Settings& settings) {
