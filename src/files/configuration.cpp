@@ -16,11 +16,6 @@ namespace {
 constexpr std::size_t kEditorCommandLength = 48;
 constexpr const char* kConfigName = "VARPU.CFG";
 
-std::string WithSlash(std::string directory) {
-  if (!directory.empty() && directory.back() != '/') directory.push_back('/');
-  return directory;
-}
-
 // share/varpu beside the program's bin directory, where an install puts the data.
 std::string InstalledDataDirectory(const std::string& programDirectory) {
   const std::size_t end = programDirectory.find_last_not_of('/');
@@ -65,9 +60,10 @@ Configuration ReadConfiguration() {
 Configuration ReadConfiguration(const std::string& currentDirectory,
                                 const std::string& programDirectory) {
   Configuration config;
-  config.programDirectory = WithSlash(programDirectory);
-  for (const std::string& directory : {WithSlash(currentDirectory), config.programDirectory,
-                                       InstalledDataDirectory(config.programDirectory)}) {
+  config.programDirectory = platform::WithSlash(programDirectory);
+  for (const std::string& directory :
+       {platform::WithSlash(currentDirectory), config.programDirectory,
+        InstalledDataDirectory(config.programDirectory)}) {
     if (ReadEditorLine(directory + kConfigName, config)) break;
   }
   return config;

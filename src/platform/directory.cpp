@@ -8,12 +8,10 @@
 
 namespace varpu::platform {
 
-namespace {
-std::string WithSlash(std::string path) {
-  if (path.empty() || path.back() != '/') path.push_back('/');
-  return path;
+std::string WithSlash(std::string directory) {
+  if (!directory.empty() && directory.back() != '/') directory.push_back('/');
+  return directory;
 }
-}  // namespace
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};

@@ -13,6 +13,10 @@ namespace varpu::platform {
 // link counts by what it points to.
 std::vector<std::string> ListRegularFiles(const std::string& directory, std::size_t maxCount);
 
+// A directory's name ready for a file name to follow: with a "/" at its end. An
+// empty name stays empty, the current directory, not the root.
+std::string WithSlash(std::string directory);
+
 // The current directory, ending with "/"; "./" when it cannot be found.
 std::string CurrentDirectory();
 

@@ -35,5 +35,11 @@ TEST(PlainFileName, AcceptsWhatTheDialogListsAndNothingThatLeavesTheDirectory) {
   for (const auto& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
 }
 
+TEST(WithSlash, EndsANameWithOneSlashAndLeavesTheCurrentDirectoryEmpty) {
+  EXPECT_EQ(WithSlash("/usr/share/varpu"), "/usr/share/varpu/");
+  EXPECT_EQ(WithSlash("data/"), "data/");
+  EXPECT_EQ(WithSlash(""), "");  // "" + "VARPU.CFG" stays in the current directory
+}
+
 }  // namespace
 }  // namespace varpu::platform
