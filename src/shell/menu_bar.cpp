@@ -46,7 +46,7 @@ void DrawMenuBar(Shell& shell) {
 namespace {
 
 // The legend button under x on the split bar: its key code, or 18 for the drag.
-int LegendButtonCode(Shell& shell, int x) {
+int LegendButtonCode(int x) {
   switch (x / 20) {
     case 7: return scan::kUp;
     case 8: return scan::kDown;
@@ -56,7 +56,7 @@ int LegendButtonCode(Shell& shell, int x) {
     case 12: return scan::kPgDn;
     case 13:
     case 14: return scan::kHome;
-    default: DragSplitBar(shell); return kCommandSplitDragged;
+    default: return kCommandSplitDragged;
   }
 }
 
@@ -69,7 +69,8 @@ int MouseCommand(Shell& shell) {
   }
   if (mouse.x > 140 && mouse.x < 320 && mouse.y > splitTop &&
       mouse.y < splitTop + platform::kCellHeight) {
-    const int code = LegendButtonCode(shell, mouse.x);
+    const int code = LegendButtonCode(mouse.x);
+    if (code == kCommandSplitDragged) DragSplitBar(shell);
     shell.session.lastKey = static_cast<unsigned char>(code);
     return code;
   }
