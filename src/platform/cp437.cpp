@@ -34,40 +34,54 @@ std::string_view WithoutByteOrderMark(std::string_view utf8) {
   return utf8;
 }
 
-// Decodes one UTF-8 sequence at pos; returns false on any malformed form.
+// Decodes one UTF-8 sequence at pos; returns false, pos unchanged, on any
+// malformed or cut form.
 bool DecodeOne(std::string_view s, std::size_t& pos, char32_t& code) {
-  const auto b0 = static_cast<unsigned char>(s[pos]);
-  int extra = 0;
-  char32_t min = 0;
-  if (b0 < 0x80) {
-    code = b0;
-    ++pos;
-    return true;
+  Utf8Decoder decoder;
+  for (std::size_t i = pos; i < s.size(); ++i) {
+    switch (decoder.Feed(static_cast<unsigned char>(s[i]))) {
+      case Utf8Decoder::Step::NeedMore: break;
+      case Utf8Decoder::Step::Invalid: return false;
+      case Utf8Decoder::Step::Code:
+        code = decoder.code();
+        pos = i + 1;
+        return true;
+    }
   }
-  if ((b0 & 0xE0) == 0xC0) {
-    extra = 1;
-    code = b0 & 0x1F;
-    min = 0x80;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    extra = 2;
-    code = b0 & 0x0F;
-    min = 0x800;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    extra = 3;
-    code = b0 & 0x07;
-    min = 0x10000;
-  } else return false;
-  if (pos + static_cast<std::size_t>(extra) >= s.size()) return false;
-  for (int i = 1; i <= extra; ++i) {
-    const auto b = static_cast<unsigned char>(s[pos + static_cast<std::size_t>(i)]);
-    if ((b & 0xC0) != 0x80) return false;
-    code = (code << 6) | (b & 0x3F);
-  }
-  if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-  pos += static_cast<std::size_t>(extra) + 1;
-  return true;
+  return false;
 }
 }  // namespace
+
+int Utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
+Utf8Decoder::Step Utf8Decoder::Feed(unsigned char byte) {
+  if (pending_ == 0) {
+    // The lead byte's payload bits, and the least code point its length may carry.
+    static constexpr unsigned char kPayload[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    const int length = Utf8SequenceLength(byte);
+    if (length == 0) return Step::Invalid;
+    code_ = byte & kPayload[length];
+    min_ = kLeast[length];
+    pending_ = length - 1;
+    return pending_ == 0 ? Step::Code : Step::NeedMore;
+  }
+  if ((byte & 0xC0) != 0x80) {
+    pending_ = 0;
+    return Step::Invalid;
+  }
+  code_ = (code_ << 6) | (byte & 0x3F);
+  if (--pending_ > 0) return Step::NeedMore;
+  if (code_ < min_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF))
+    return Step::Invalid;
+  return Step::Code;
+}
 
 char32_t Cp437ToUnicode(unsigned char byte, bool glyphs) {
   if (byte >= 0x80) return kHigh[byte - 0x80];

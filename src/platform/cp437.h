@@ -13,6 +13,25 @@ char32_t Cp437ToUnicode(unsigned char byte, bool glyphs = false);
 // The code page 437 byte for a code point, or none.
 bool UnicodeToCp437(char32_t code, unsigned char& byte);
 
+// UTF-8 decoded one byte at a time, so that a sequence may straddle two reads.
+// Refuses overlong forms, surrogates and code points beyond U+10FFFF.
+class Utf8Decoder {
+ public:
+  enum class Step { NeedMore, Code, Invalid };
+  // After Code, code() is the character the sequence ended; after Invalid the
+  // decoder starts afresh at the next byte.
+  Step Feed(unsigned char byte);
+  char32_t code() const { return code_; }
+  bool Pending() const { return pending_ > 0; }  // inside a sequence
+
+ private:
+  int pending_ = 0;  // continuation bytes still to come
+  char32_t code_ = 0, min_ = 0;
+};
+// How many bytes the sequence that `lead` starts has: 1 to 4, or 0 when it starts
+// none (a continuation byte, or 0xF8 and above).
+int Utf8SequenceLength(unsigned char lead);
+
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing cut).
 bool IsValidUtf8(std::string_view bytes);
 // Decodes valid UTF-8 into code page 437; a character without a byte becomes "?".

@@ -28,14 +28,14 @@ class Utf8Validator {
  public:
   void Feed(const unsigned char* p, std::size_t n) {
     for (std::size_t i = 0; i < n && valid_; ++i) {
-      if (pending_ == 0) {
+      if (!decoder_.Pending()) {
         i = SkipAscii(p, n, i);
         if (i >= n) break;
       }
-      Step(p[i]);
+      if (decoder_.Feed(p[i]) == Utf8Decoder::Step::Invalid) valid_ = false;
     }
   }
-  bool Valid() const { return valid_ && pending_ == 0; }
+  bool Valid() const { return valid_ && !decoder_.Pending(); }
   // Valid up to a sequence that the end of what was read may have cut.
   bool ValidSoFar() const { return valid_; }
 
@@ -52,38 +52,8 @@ class Utf8Validator {
     return i;
   }
 
-  void Step(unsigned char b) {
-    if (pending_ > 0) {
-      if ((b & 0xC0) != 0x80) {
-        valid_ = false;
-        return;
-      }
-      code_ = (code_ << 6) | (b & 0x3F);
-      if (--pending_ == 0 &&
-          (code_ < min_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF)))
-        valid_ = false;
-      return;
-    }
-    if (b < 0x80) return;
-    if ((b & 0xE0) == 0xC0) {
-      pending_ = 1;
-      code_ = b & 0x1F;
-      min_ = 0x80;
-    } else if ((b & 0xF0) == 0xE0) {
-      pending_ = 2;
-      code_ = b & 0x0F;
-      min_ = 0x800;
-    } else if ((b & 0xF8) == 0xF0) {
-      pending_ = 3;
-      code_ = b & 0x07;
-      min_ = 0x10000;
-    } else valid_ = false;
-  }
-
   bool valid_ = true;
-  int pending_ = 0;
-  char32_t code_ = 0;
-  char32_t min_ = 0;
+  Utf8Decoder decoder_;
 };
 
 // Splits a byte stream into bounded raw lines.
@@ -173,10 +143,7 @@ std::string_view TrimIncompleteTail(std::string_view s) {
   for (std::size_t back = 1; back <= 4 && back <= s.size(); ++back) {
     const auto b = static_cast<unsigned char>(s[s.size() - back]);
     if ((b & 0xC0) == 0x80) continue;
-    std::size_t length = 1;
-    if ((b & 0xE0) == 0xC0) length = 2;
-    else if ((b & 0xF0) == 0xE0) length = 3;
-    else if ((b & 0xF8) == 0xF0) length = 4;
+    const auto length = static_cast<std::size_t>(Utf8SequenceLength(b));
     return length > back ? s.substr(0, s.size() - back) : s;
   }
   return s;

@@ -61,6 +61,15 @@ TEST(TextFile, CrLfSplitAcrossChunksIsOneLineEnd) {
   EXPECT_EQ(read.lines[1], "B");
 }
 
+TEST(TextFile, Utf8LetterSplitAcrossChunksKeepsTheFileUtf8) {
+  TempDir dir;
+  std::string bytes(64 * 1024 - 1, 'x');
+  bytes += "\xC3\xA4\nB\xC3\xA4";  // the first "ä" begins on the first chunk's last byte
+  const auto read = ReadTextFile(dir.Write("t", bytes), 512, 39);
+  ASSERT_EQ(read.lines.size(), 2u);
+  EXPECT_EQ(read.lines[1], "B\x84");
+}
+
 // Files written on other systems: UTF-8 first, then the code page whose Finnish
 // letters the file holds (Windows-1252's, unless code page 437's are there too).
 TEST(TextFile, EncodingIsDecidedForTheWholeFile) {

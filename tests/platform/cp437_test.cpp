@@ -97,5 +97,20 @@ TEST(Cp437, Utf8Validity) {
   for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.bytes), c.valid) << c.bytes;
 }
 
+TEST(Cp437, Utf8DecoderTakesASequenceByteByByteAndStartsAfreshAfterAFault) {
+  using Step = Utf8Decoder::Step;
+  Utf8Decoder decoder;
+  EXPECT_EQ(decoder.Feed(0xE2), Step::NeedMore);
+  EXPECT_TRUE(decoder.Pending());
+  EXPECT_EQ(decoder.Feed(0x86), Step::NeedMore);
+  EXPECT_EQ(decoder.Feed(0x91), Step::Code);
+  EXPECT_EQ(decoder.code(), U'\u2191');  // the up arrow
+  EXPECT_EQ(decoder.Feed(0xC3), Step::NeedMore);
+  EXPECT_EQ(decoder.Feed('A'), Step::Invalid);  // no continuation byte
+  EXPECT_FALSE(decoder.Pending());
+  EXPECT_EQ(decoder.Feed('A'), Step::Code);
+  EXPECT_EQ(decoder.code(), U'A');
+}
+
 }  // namespace
 }  // namespace varpu::platform
