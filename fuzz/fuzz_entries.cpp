@@ -108,7 +108,7 @@ void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
   Require(session->source.lastLine >= -1 && session->source.lastLine < kMemorySize,
           "lastLine out of range");
   for (const std::string& line : session->source.lines)
-    Require(line.size() <= kSourceLineLength, "stored line longer than 40");
+    Require(line.size() <= kFileLineLength + 1, "stored line longer than 40");  // with its blank
   const bool translated = AssembleProgram(*session, symbols, screen.AssemblyPortsOf());
   RequireSaneSymbols(symbols);
   if (!translated) return;

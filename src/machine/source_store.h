@@ -8,8 +8,7 @@
 
 namespace varpu {
 
-constexpr std::size_t kSourceLineLength = 40;  // a stored line, with its appended blank
-constexpr std::size_t kFileLineLength = 39;    // characters kept of a file line
+constexpr std::size_t kFileLineLength = 39;  // characters kept of a file line
 
 struct SourceStore {
   std::array<std::string, kMemorySize> lines{};  // code page 437
