@@ -4,14 +4,13 @@
 #include <memory>
 
 #include "assembler/assembler.h"
+#include "assembler/line_context.h"
 #include "common/key_codes.h"
 #include "files/program_loader.h"
 
 namespace varpu::app {
 
 namespace {
-
-constexpr std::string_view kLinePrefix = "Rivi ";
 
 // A translation's dialogs and view that show nothing: they note the messages that
 // name a line, and the line that holds each instruction, which the second pass
@@ -47,17 +46,11 @@ class ErrorLineScreen : public Dialogs, public AssemblyView {
  private:
   // "Rivi N: message", N a line in the first pass and an address in the second.
   void Note(const std::string& text) {
-    if (text.compare(0, kLinePrefix.size(), kLinePrefix) != 0) return;
-    const std::size_t colon = text.find(": ", kLinePrefix.size());
-    if (colon == std::string::npos) return;
-    int number = 0;
-    for (std::size_t i = kLinePrefix.size(); i < colon; ++i) {
-      if (text[i] < '0' || text[i] > '9' || number > kLastAddress) return;
-      number = number * 10 + (text[i] - '0');
-    }
-    if (number > kLastAddress) return;
+    const auto message = SplitLineMessage(text);
+    if (!message || message->number > kLastAddress) return;
+    const int number = message->number;
     const int line = firstPass_ ? number : lineOfAddress_[static_cast<std::size_t>(number)];
-    if (line >= 0) errors_.push_back({line, text.substr(colon + 2)});
+    if (line >= 0) errors_.push_back({line, message->text});
   }
 
   const Session& session_;

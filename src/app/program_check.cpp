@@ -9,28 +9,13 @@
 #include "app/load_warnings.h"
 #include "assembler/assembler.h"
 #include "assembler/assembler_texts.h"
+#include "assembler/line_context.h"
 #include "files/program_loader.h"
 #include "platform/cp437.h"
 
 namespace varpu::app {
 
 namespace {
-
-struct LineMessage {
-  int number = 0;
-  std::string text;
-};
-
-// "Rivi N: TEXT", the form of every translation error.
-std::optional<LineMessage> SplitLineMessage(const std::string& message) {
-  const std::string kPrefix = platform::Cp437ToUtf8(assembler_texts::kLinePrefix);
-  if (message.rfind(kPrefix, 0) != 0) return std::nullopt;
-  std::size_t end = kPrefix.size();
-  while (end < message.size() && message[end] >= '0' && message[end] <= '9') ++end;
-  if (end == kPrefix.size() || message.compare(end, 2, ": ") != 0) return std::nullopt;
-  return LineMessage{std::stoi(message.substr(kPrefix.size(), end - kPrefix.size())),
-                     message.substr(end + 2)};
-}
 
 // The index of the loaded line whose instruction went to each address. Pass 1
 // moves each line that gives a word down to the entry of its address, in order;

@@ -1,5 +1,7 @@
 #include "assembler/line_context.h"
 
+#include <limits>
+
 #include "assembler/assembler_texts.h"
 #include "common/decimal.h"
 #include "machine/int_text.h"
@@ -86,6 +88,18 @@ void ReportError(LineContext& ctx, std::string_view message) {
     ctx.session.lastKey = ctx.dialogs.MessageBox(BoxKind::Error, text);
   }
   ctx.failed = true;
+}
+
+std::optional<LineMessage> SplitLineMessage(std::string_view message) {
+  const std::string_view prefix = kLinePrefix;
+  if (message.substr(0, prefix.size()) != prefix) return std::nullopt;
+  message.remove_prefix(prefix.size());
+  const std::size_t colon = message.find(": ");
+  if (colon == std::string_view::npos || colon == 0) return std::nullopt;
+  if (!IsDigit(static_cast<unsigned char>(message[0]))) return std::nullopt;  // no sign
+  const auto number = ParseDecimal(message.substr(0, colon), 0, std::numeric_limits<int>::max());
+  if (!number) return std::nullopt;
+  return LineMessage{*number, std::string(message.substr(colon + 2))};
 }
 
 }  // namespace varpu

@@ -2,6 +2,7 @@
 // Reading one program line: the per-line state, the tokens, and the one way an
 // error on the line reaches the user.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,13 @@ bool IsDirective(std::string_view token);
 
 // Shows "Rivi N: message" once per line; the closing key goes into lastKey.
 void ReportError(LineContext& ctx, std::string_view message);
+// Such a message taken apart; none for any other message. N is a line in the first
+// pass and an address in the second. Reads code page 437 and UTF-8 alike.
+struct LineMessage {
+  int number = 0;
+  std::string text;
+};
+std::optional<LineMessage> SplitLineMessage(std::string_view message);
 
 // The symbol panel shows the table as it is now.
 inline void RedrawSymbols(const AssemblyPorts& ports, const SymbolTable& symbols) {

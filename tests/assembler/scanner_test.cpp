@@ -83,5 +83,15 @@ TEST_F(ScannerTest, ReportErrorShowsOnlyTheFirstErrorOfALine) {
   EXPECT_EQ(session.lastKey, kEsc);  // the key that closed the box
 }
 
+TEST(LineMessageTest, SplitsWhatReportErrorWritesAndNothingElse) {
+  const auto message = SplitLineMessage("Rivi 12: Pit\x84isi tulla pilkku: X");
+  ASSERT_TRUE(message);
+  EXPECT_EQ(message->number, 12);
+  EXPECT_EQ(message->text, "Pit\x84isi tulla pilkku: X");
+  for (const char* other : {"Rivi : X", "Rivi +3: X", "Rivi 3 X", "Rivi 3:X", "rivi 3: X",
+                            " POIKKEUS: Nollallajako! Suoritus p\x84\x84ttyy."})
+    EXPECT_FALSE(SplitLineMessage(other)) << other;
+}
+
 }  // namespace
 }  // namespace varpu::testing
