@@ -7,18 +7,18 @@
 #include <functional>
 
 #include "common/key_codes.h"
-#include "files/fake_backend.h"
 #include "files/file_dialog.h"
 #include "files/screen_probe.h"
 #include "machine/word.h"
+#include "support/scripted_backend.h"
 #include "support/temp_dir.h"
 
 namespace varpu {
 namespace {
 
 using varpu::testing::ColoursIn;
-using varpu::testing::FakeBackend;
 using varpu::testing::PixelsOf;
+using varpu::testing::ScriptedBackend;
 using varpu::testing::TempDir;
 
 constexpr int kX = 110, kY = 35;
@@ -30,11 +30,11 @@ class FileDialogTest : public ::testing::Test {
   ~FileDialogTest() override { std::filesystem::current_path(previous_); }
 
   std::string Choose(const std::vector<std::string>& files,
-                     const std::function<void(FakeBackend&)>& script) {
+                     const std::function<void(ScriptedBackend&)>& script) {
     TempDir dir;
     for (const auto& f : files) dir.Write(f, "");
     std::filesystem::current_path(dir.path());
-    FakeBackend backend;
+    ScriptedBackend backend;
     platform::Platform platform(backend);
     platform.MouseCursor(true);  // as the main loop leaves it
     script(backend);
@@ -77,7 +77,7 @@ TEST_F(FileDialogTest, KeysMoveTheHighlightWithinTheGrid) {
       {"Left stops at 0", kFive, {scan::kLeft, scan::kRight, scan::kLeft, scan::kLeft}, "A"},
   };
   for (const auto& c : cases) {
-    const std::string chosen = Choose(c.files, [&](FakeBackend& b) {
+    const std::string chosen = Choose(c.files, [&](ScriptedBackend& b) {
       for (auto scan : c.scans) b.Scan(scan);
       b.Key(kEnter);
     });
@@ -87,7 +87,7 @@ TEST_F(FileDialogTest, KeysMoveTheHighlightWithinTheGrid) {
 
 TEST_F(FileDialogTest, LettersActAsArrows) {
   EXPECT_EQ(Choose(kFive,
-                   [](FakeBackend& b) {
+                   [](ScriptedBackend& b) {
                      for (unsigned char k : {'M', 'M', 'K', 'P', 'H', 'M'}) b.Key(k);
                      b.Key(kEnter);
                    }),
@@ -95,12 +95,12 @@ TEST_F(FileDialogTest, LettersActAsArrows) {
 }
 
 TEST_F(FileDialogTest, ChoosingWritesTheStripAndCancellingRestoresTheScreen) {
-  EXPECT_EQ(Choose(kThree, [](FakeBackend& b) { b.Key(kEnter); }), "A.TXT");
+  EXPECT_EQ(Choose(kThree, [](ScriptedBackend& b) { b.Key(kEnter); }), "A.TXT");
   EXPECT_EQ(strip, (std::set<int>{1, 15}));
   EXPECT_EQ(warp, std::make_pair(140, 5));
   EXPECT_TRUE(pointerVisible);
 
-  EXPECT_EQ(Choose(kThree, [](FakeBackend& b) { b.Key(kEsc); }), "");
+  EXPECT_EQ(Choose(kThree, [](ScriptedBackend& b) { b.Key(kEsc); }), "");
   EXPECT_EQ(strip, std::set<int>{0});
   EXPECT_EQ(dialogArea, std::vector<int>(dialogArea.size(), 0));
   EXPECT_EQ(warp, std::make_pair(140, 5));
@@ -108,48 +108,48 @@ TEST_F(FileDialogTest, ChoosingWritesTheStripAndCancellingRestoresTheScreen) {
 }
 
 TEST_F(FileDialogTest, NoFilesGiveAnEmptyName) {
-  EXPECT_EQ(Choose({}, [](FakeBackend& b) { b.Key(kEnter); }), "");
-  EXPECT_EQ(Choose({}, [](FakeBackend& b) { b.Key(kEsc); }), "");
+  EXPECT_EQ(Choose({}, [](ScriptedBackend& b) { b.Key(kEnter); }), "");
+  EXPECT_EQ(Choose({}, [](ScriptedBackend& b) { b.Key(kEsc); }), "");
 }
 
 TEST_F(FileDialogTest, MouseChoosesOnRelease) {
   struct Case {
     const char* name;
-    std::function<void(FakeBackend&)> script;
+    std::function<void(ScriptedBackend&)> script;
     std::string chosen;
   };
   const Case cases[] = {
-      {"click on a name", [](FakeBackend& b) { b.Click(kX + 2 * 104 + 10, kY + 5); }, "C"},
+      {"click on a name", [](ScriptedBackend& b) { b.Click(kX + 2 * 104 + 10, kY + 5); }, "C"},
       {"click on the empty cell beside entry 4 changes nothing",
-       [](FakeBackend& b) {
+       [](ScriptedBackend& b) {
          b.Click(kX + 104 + 10, kY + 14 + 5);
          b.Key(kEsc);
        },
        ""},
-      {"x + 416 is outside the grid", [](FakeBackend& b) { b.Click(kX + 416, kY + 5); }, ""},
-      {"right button cancels", [](FakeBackend& b) { b.Click(kX + 10, kY + 5, 2); }, ""},
+      {"x + 416 is outside the grid", [](ScriptedBackend& b) { b.Click(kX + 416, kY + 5); }, ""},
+      {"right button cancels", [](ScriptedBackend& b) { b.Click(kX + 10, kY + 5, 2); }, ""},
       {"both buttons do nothing",
-       [](FakeBackend& b) {
+       [](ScriptedBackend& b) {
          b.Click(kX + 10, kY + 5, 3);
          b.Scan(scan::kRight);
          b.Key(kEnter);
        },
        "B"},
       {"drag off the grid and back onto another name",
-       [](FakeBackend& b) {
-         b.Mouse(kX + 104 + 10, kY + 5, 1);
-         b.Mouse(kX + 104 + 10, kY - 30, 1);
-         b.Mouse(kX + 104 + 10, kY - 30, 1);
-         b.Mouse(kX + 3 * 104 + 10, kY + 5, 1);
-         b.Mouse(kX + 3 * 104 + 10, kY + 5, 0);
+       [](ScriptedBackend& b) {
+         b.Mouse(kX + 104 + 10, kY + 5, 1, 20);
+         b.Mouse(kX + 104 + 10, kY - 30, 1, 20);
+         b.Mouse(kX + 104 + 10, kY - 30, 1, 20);
+         b.Mouse(kX + 3 * 104 + 10, kY + 5, 1, 20);
+         b.Mouse(kX + 3 * 104 + 10, kY + 5, 0, 20);
        },
        "D"},
       {"drag off the grid and release cancels",
-       [](FakeBackend& b) {
-         b.Mouse(kX + 104 + 10, kY + 5, 1);
-         b.Mouse(kX + 104 + 10, kY - 30, 1);
-         b.Mouse(kX + 104 + 10, kY - 30, 1);
-         b.Mouse(kX + 104 + 10, kY - 30, 0);
+       [](ScriptedBackend& b) {
+         b.Mouse(kX + 104 + 10, kY + 5, 1, 20);
+         b.Mouse(kX + 104 + 10, kY - 30, 1, 20);
+         b.Mouse(kX + 104 + 10, kY - 30, 1, 20);
+         b.Mouse(kX + 104 + 10, kY - 30, 0, 20);
        },
        ""},
   };

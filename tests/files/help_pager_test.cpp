@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "common/key_codes.h"
-#include "files/fake_backend.h"
 #include "files/help_pager.h"
 #include "files/screen_probe.h"
 #include "machine/word.h"
+#include "support/scripted_backend.h"
 #include "support/temp_dir.h"
 
 namespace varpu {
 namespace {
 
 using varpu::testing::ColoursIn;
-using varpu::testing::FakeBackend;
+using varpu::testing::ScriptedBackend;
 using varpu::testing::TempDir;
 using Rows = std::vector<int>;
 
@@ -66,7 +66,7 @@ TEST(HelpPager, MovementKeysScrollByLineAndPage) {
   };
   for (const auto& c : cases) {
     TempDir dir;
-    FakeBackend backend;
+    ScriptedBackend backend;
     platform::Platform platform(backend);
     for (auto scan : c.scans) backend.Scan(scan);
     backend.Key(kEsc);
@@ -80,20 +80,20 @@ TEST(HelpPager, MovementKeysScrollByLineAndPage) {
 
 TEST(HelpPager, LettersMoveAndRightButtonEnds) {
   TempDir dir;
-  FakeBackend backend;
+  ScriptedBackend backend;
   platform::Platform platform(backend);
   backend.Key('Q');  // PgDn
   backend.Mouse(0, 0, 0, 10);
   backend.Key('H');  // Up
   backend.Mouse(0, 0, 0, 10);
-  backend.Mouse(300, 200, 2);
+  backend.Mouse(300, 200, 2, 20);
   ShowHelpFile(platform, dir.Write("VARPU.TX1", HelpText(30)));
   EXPECT_EQ(ShownLines(platform.screen()), Range(23, 30));
 }
 
 TEST(HelpPager, MainScreenStaysUntouched) {
   TempDir dir;
-  FakeBackend backend;
+  ScriptedBackend backend;
   platform::Platform platform(backend);
   platform.screen().SetFillColor(5);
   platform.screen().Bar(0, 0, platform::kMaxX, platform::kMaxY);
@@ -105,11 +105,11 @@ TEST(HelpPager, MainScreenStaysUntouched) {
 
 TEST(HelpPager, MissingFileIsNamedUntilAKey) {
   TempDir dir;
-  FakeBackend backend;
+  ScriptedBackend backend;
   platform::Platform platform(backend);
   backend.Key('x');
   ShowHelpFile(platform, dir / "VARPU.TX2");
-  EXPECT_TRUE(backend.ScriptUsedUp());
+  EXPECT_TRUE(backend.UsedUp());
   const auto message = ColoursIn(platform.screen(), 1, 80, 299, 600, 306);
   EXPECT_TRUE(message.count(15));
   EXPECT_EQ(platform.screen().VisualPage(), 0);

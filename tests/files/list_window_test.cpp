@@ -3,16 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "common/key_codes.h"
-#include "files/fake_backend.h"
 #include "files/list_window.h"
 #include "files/screen_probe.h"
+#include "support/scripted_backend.h"
 
 namespace varpu {
 namespace {
 
 using varpu::testing::ColoursIn;
-using varpu::testing::FakeBackend;
 using varpu::testing::PixelsOf;
+using varpu::testing::ScriptedBackend;
 using varpu::testing::WholePage;
 using Colours = std::set<int>;
 
@@ -34,7 +34,7 @@ class ListingTest : public ::testing::Test {
     return PixelsOf(platform.screen(), 0, 8, 14 * r, 311, 14 * r + 13);
   }
 
-  FakeBackend backend;
+  ScriptedBackend backend;
   platform::Platform platform{backend};
   Session session;
   Listing listing{platform, session};

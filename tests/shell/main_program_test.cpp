@@ -7,10 +7,12 @@
 #include "common/key_codes.h"
 #include "machine/word.h"
 #include "shell/main_program.h"
-#include "shell/scripted_backend.h"
+#include "support/scripted_backend.h"
 
 namespace varpu::test {
 namespace {
+
+using varpu::testing::ScriptedBackend;
 
 // Notes whether a probe pixel ever showed the colour while the program polled.
 class WatchingBackend : public ScriptedBackend {

@@ -6,10 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "shell/scripted_backend.h"
 #include "shell/shell_state.h"
+#include "support/scripted_backend.h"
 
 namespace varpu::test {
+
+using varpu::testing::ScriptedBackend;
 
 class ShellTest : public ::testing::Test {
  protected:

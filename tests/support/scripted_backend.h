@@ -1,40 +1,36 @@
 #pragma once
-// A backend without a window for tests: each poll delivers the next scripted
-// step (a key or a mouse state); when the script is used up it quits, so a test
-// can never hang in a loop that waits for input.
+// A backend without a window for tests: each poll delivers the next scripted step,
+// a key or a mouse state held for some polls. When the script is used up it ends
+// the program as a closed window would, so no test can hang in a loop that waits
+// for input.
 
+#include <cstdint>
 #include <deque>
+#include <string_view>
 #include <variant>
 
 #include "platform/platform.h"
 
 namespace varpu::testing {
 
-struct KeyStep {
-  unsigned char key;
-};
-struct MouseStep {
-  int x, y, buttons;
-  int polls;  // how many polls see this state before the next step
-  bool started = false;
-};
-using Step = std::variant<KeyStep, MouseStep>;
-
-class FakeBackend : public platform::Backend {
+class ScriptedBackend : public platform::Backend {
  public:
   void Key(unsigned char key) { steps_.push_back(KeyStep{key}); }
-  void Scan(unsigned char scanCode) {
+  void Type(std::string_view keys) {
+    for (char c : keys) Key(static_cast<unsigned char>(c));
+  }
+  void Scan(unsigned char code) {
     Key(0);
-    Key(scanCode);
+    Key(code);
   }
-  // The mouse held in this state for a number of polls, as a hand holds it.
-  void Mouse(int x, int y, int buttons, int polls = 20) {
-    steps_.push_back(MouseStep{x, y, buttons, polls, false});
+  // The mouse in this state for `polls` polls; the last state stays until the next.
+  void Mouse(int x, int y, int buttons, int polls = 1) {
+    steps_.push_back(MouseStep{{x, y, buttons}, polls, false});
   }
-  // A press and its release at (x, y).
+  // A press and its release at (x, y), each held as long as a hand holds it.
   void Click(int x, int y, int buttons = 1) {
-    Mouse(x, y, buttons);
-    Mouse(x, y, 0);
+    Mouse(x, y, buttons, kHandPolls);
+    Mouse(x, y, 0, kHandPolls);
   }
 
   void Poll(platform::InputState& input, const platform::Screen&, bool) override {
@@ -51,8 +47,8 @@ class FakeBackend : public platform::Backend {
     // The hand moves the mouse when a step begins; a warp by the program then
     // stands until the next step, as with a real driver.
     auto& m = std::get<MouseStep>(step);
-    if (!m.started) input.mouse = {m.x, m.y, m.buttons};
-    input.mouse.buttons = m.buttons;
+    if (!m.started) input.mouse = m.mouse;
+    input.mouse.buttons = m.mouse.buttons;
     m.started = true;
     if (--m.polls <= 0) steps_.pop_front();
   }
@@ -69,11 +65,21 @@ class FakeBackend : public platform::Backend {
     lastWarpY = y;
   }
 
-  bool ScriptUsedUp() const { return steps_.empty(); }
+  bool UsedUp() const { return steps_.empty(); }
   int lastWarpX = -1, lastWarpY = -1;
 
  private:
-  static constexpr int kIdlePollsBeforeQuit = 200000;
+  static constexpr int kHandPolls = 20;
+  static constexpr int kIdlePollsBeforeQuit = 100000;
+  struct KeyStep {
+    unsigned char key;
+  };
+  struct MouseStep {
+    platform::MouseState mouse;
+    int polls;  // how many polls see this state before the next step
+    bool started;
+  };
+  using Step = std::variant<KeyStep, MouseStep>;
   std::deque<Step> steps_;
   std::uint64_t now_ = 0;
   int idlePolls_ = 0;
