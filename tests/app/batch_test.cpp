@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/test_programs.h"
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app_testing {
 namespace {

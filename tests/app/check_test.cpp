@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/program_check.h"
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app {
 namespace {

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app_testing {
 namespace {

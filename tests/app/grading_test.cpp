@@ -11,8 +11,8 @@
 #include "app/grader.h"
 #include "app/python_reader.h"
 #include "app/test_programs.h"
-#include "app/varpu_process.h"
 #include "support/temp_dir.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app {
 namespace {

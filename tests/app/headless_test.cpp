@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/varpu_process.h"
 #include "common/cp437_literal.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app_testing {
 namespace {

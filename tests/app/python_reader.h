@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app_testing {
 

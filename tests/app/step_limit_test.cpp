@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app {
 namespace {

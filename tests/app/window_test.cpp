@@ -17,8 +17,8 @@
 #include <string>
 #include <thread>
 
-#include "app/varpu_process.h"
 #include "app/xwd_image.h"
+#include "support/varpu_process.h"
 
 namespace varpu::app_testing {
 namespace {

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "gui/png_image.h"
+#include "support/png_image.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;

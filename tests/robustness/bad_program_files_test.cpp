@@ -11,8 +11,8 @@
 #include <functional>
 #include <string>
 
-#include "child_run.h"
 #include "screen_colours.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "child_run.h"
 #include "files/configuration.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

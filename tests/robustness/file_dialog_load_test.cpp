@@ -12,9 +12,9 @@
 #include <set>
 #include <string>
 
-#include "child_run.h"
 #include "files/dump.h"
 #include "files/file_dialog.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

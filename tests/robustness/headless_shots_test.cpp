@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "child_run.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

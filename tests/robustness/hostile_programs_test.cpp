@@ -8,12 +8,12 @@
 #include <string>
 
 #include "assembler/assembler.h"
-#include "child_run.h"
 #include "machine/instruction.h"
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 #include "machine/run_program.h"
 #include "silent_screen.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "child_run.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

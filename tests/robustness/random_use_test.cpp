@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "child_run.h"
+#include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/png_image.h"
+#include "support/png_image.h"
 
 namespace varpu::robustness {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/varpu_process.h"
 #include "support/temp_dir.h"
+#include "support/varpu_process.h"
 
 namespace varpu::robustness {
 

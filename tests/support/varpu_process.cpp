@@ -1,4 +1,4 @@
-#include "app/varpu_process.h"
+#include "support/varpu_process.h"
 
 #include <fcntl.h>
 #include <signal.h>
