@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "machine/instruction.h"
+#include "support/child_run.h"
 #include "support/temp_dir.h"
 
 namespace varpu {
@@ -150,7 +151,12 @@ TEST(WriteDump, FailedWriteKeepsTheOldDump) {
 }
 
 TEST(WriteDump, ReadOnlyDirectoryKeepsTheOldDump) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  // Permissions do not bind the superuser: it runs again as a user they bind.
+  if (::geteuid() == 0) {
+    if (!robustness::CanRunAsNobody()) GTEST_SKIP() << "no unprivileged user to run it as";
+    EXPECT_TRUE(robustness::PassesAsNobody());
+    return;
+  }
   TempDir dir;
   dir.Write("p.DMP", "old");
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);

@@ -1,6 +1,9 @@
 #include "support/child_run.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <filesystem>
 
 namespace varpu::robustness {
 
@@ -35,6 +38,17 @@ bool CanRunAsNobody() {
     return RunVarpuChild({"--version"}, options).status == 0;
   }();
   return usable;
+}
+
+bool PassesAsNobody() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter =
+      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+  const ChildOptions options{.stdinText = {}, .cwd = "/", .timeoutMs = 60'000, .asNobody = true};
+  const ChildResult child = RunChild({self, filter}, options);
+  // A filter that matched nothing passes too; the test must have run.
+  return child.status == 0 && child.out.find("[  PASSED  ] 1 test.") != std::string::npos;
 }
 
 bool HasSanitizerReport(const std::string& err) {

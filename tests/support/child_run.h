@@ -29,6 +29,11 @@ ChildResult RunChild(const std::vector<std::string>& argv, const ChildOptions& o
 // Whether setpriv is there to drop to an unprivileged user who can run the program.
 bool CanRunAsNobody();
 
+// Runs the test in progress once more, alone, in its own test program as the
+// unprivileged user: for a test whose point the superuser would miss. Whether it
+// ran there and passed.
+bool PassesAsNobody();
+
 // A sanitizer or library assertion report in a child's standard error.
 bool HasSanitizerReport(const std::string& err);
 
