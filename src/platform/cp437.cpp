@@ -52,37 +52,6 @@ bool DecodeOne(std::string_view s, std::size_t& pos, char32_t& code) {
 }
 }  // namespace
 
-int Utf8SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 0;
-}
-
-Utf8Decoder::Step Utf8Decoder::Feed(unsigned char byte) {
-  if (pending_ == 0) {
-    // The lead byte's payload bits, and the least code point its length may carry.
-    static constexpr unsigned char kPayload[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-    const int length = Utf8SequenceLength(byte);
-    if (length == 0) return Step::Invalid;
-    code_ = byte & kPayload[length];
-    min_ = kLeast[length];
-    pending_ = length - 1;
-    return pending_ == 0 ? Step::Code : Step::NeedMore;
-  }
-  if ((byte & 0xC0) != 0x80) {
-    pending_ = 0;
-    return Step::Invalid;
-  }
-  code_ = (code_ << 6) | (byte & 0x3F);
-  if (--pending_ > 0) return Step::NeedMore;
-  if (code_ < min_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF))
-    return Step::Invalid;
-  return Step::Code;
-}
-
 char32_t Cp437ToUnicode(unsigned char byte, bool glyphs) {
   if (byte >= 0x80) return kHigh[byte - 0x80];
   if (glyphs && byte < 32) return kControlGlyphs[byte];

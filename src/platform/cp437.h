@@ -13,8 +13,19 @@ char32_t Cp437ToUnicode(unsigned char byte, bool glyphs = false);
 // The code page 437 byte for a code point, or none.
 bool UnicodeToCp437(char32_t code, unsigned char& byte);
 
+// How many bytes the sequence that `lead` starts has: 1 to 4, or 0 when it starts
+// none (a continuation byte, or 0xF8 and above).
+constexpr int Utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 0;
+}
+
 // UTF-8 decoded one byte at a time, so that a sequence may straddle two reads.
-// Refuses overlong forms, surrogates and code points beyond U+10FFFF.
+// Refuses overlong forms, surrogates and code points beyond U+10FFFF. Inline:
+// reading a file feeds it every byte that is not ASCII.
 class Utf8Decoder {
  public:
   enum class Step { NeedMore, Code, Invalid };
@@ -28,9 +39,29 @@ class Utf8Decoder {
   int pending_ = 0;  // continuation bytes still to come
   char32_t code_ = 0, min_ = 0;
 };
-// How many bytes the sequence that `lead` starts has: 1 to 4, or 0 when it starts
-// none (a continuation byte, or 0xF8 and above).
-int Utf8SequenceLength(unsigned char lead);
+
+inline Utf8Decoder::Step Utf8Decoder::Feed(unsigned char byte) {
+  if (pending_ == 0) {
+    // The lead byte's payload bits, and the least code point its length may carry.
+    static constexpr unsigned char kPayload[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    const int length = Utf8SequenceLength(byte);
+    if (length == 0) return Step::Invalid;
+    code_ = byte & kPayload[length];
+    min_ = kLeast[length];
+    pending_ = length - 1;
+    return pending_ == 0 ? Step::Code : Step::NeedMore;
+  }
+  if ((byte & 0xC0) != 0x80) {
+    pending_ = 0;
+    return Step::Invalid;
+  }
+  code_ = (code_ << 6) | (byte & 0x3F);
+  if (--pending_ > 0) return Step::NeedMore;
+  if (code_ < min_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ <= 0xDFFF))
+    return Step::Invalid;
+  return Step::Code;
+}
 
 // Whether the bytes are valid UTF-8 (no overlong forms, no surrogates, nothing cut).
 bool IsValidUtf8(std::string_view bytes);
