@@ -4,6 +4,7 @@
 
 #include "app/app_texts.h"
 #include "app/exit_status.h"
+#include "files/file_error_text.h"
 #include "platform/cp437.h"
 #include "platform/text_file.h"
 
@@ -13,7 +14,8 @@ int FinishOutput(std::ostream& out, std::ostream& err, int status, int knownErro
   errno = 0;
   if (knownError == 0 && out.flush()) return status;
   const int cause = knownError != 0 ? knownError : (errno != 0 ? errno : EIO);
-  err << app_texts::kOutputFailed << platform::Cp437ToUtf8(platform::ErrnoReason(cause)) << '\n';
+  err << app_texts::kOutputFailed
+      << platform::Cp437ToUtf8(FileErrorText(platform::FileError::FromErrno(cause))) << '\n';
   return kExitOutputFailed;
 }
 

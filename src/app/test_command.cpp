@@ -8,6 +8,7 @@
 #include "app/output_check.h"
 #include "app/parallel_runner.h"
 #include "app/report_formats.h"
+#include "files/file_error_text.h"
 #include "files/program_loader.h"
 #include "platform/cp437.h"
 #include "platform/directory.h"
@@ -27,9 +28,10 @@ std::string CannotReadText(const std::string& path, const std::string& reason) {
 
 // The case file's cases, or the exit status when there are none to run.
 std::optional<CaseFile> ReadCases(const std::string& path, std::ostream& err, int& status) {
-  std::string bytes, reason;
-  if (!platform::ReadFileBytes(path, kMaxCaseFileBytes, bytes, reason)) {
-    err << "varpu: " << CannotReadText(path, reason) << '\n';
+  std::string bytes;
+  platform::FileError readError;
+  if (!platform::ReadFileBytes(path, kMaxCaseFileBytes, bytes, readError)) {
+    err << "varpu: " << CannotReadText(path, FileErrorText(readError)) << '\n';
     status = kExitCannotRead;
     return std::nullopt;
   }
@@ -64,10 +66,10 @@ bool WriteReports(const CommandLine& commandLine, const TestRun& run, std::ostre
     std::ostringstream text;
     if (request.format == ReportFormat::Junit) WriteJunitReport(run, text);
     else WriteJsonReport(run, text);
-    std::string reason;
-    if (!platform::ReplaceFileContents(request.path, text.str(), reason)) {
+    platform::FileError error;
+    if (!platform::ReplaceFileContents(request.path, text.str(), error)) {
       err << "varpu: " << app_texts::kReportOf << platform::TerminalForm(request.path)
-          << app_texts::kReportNotWritten << platform::Cp437ToUtf8(reason) << '\n';
+          << app_texts::kReportNotWritten << platform::Cp437ToUtf8(FileErrorText(error)) << '\n';
       allWritten = false;
     }
   }

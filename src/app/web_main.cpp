@@ -8,6 +8,7 @@
 
 #include "app/error_lines.h"
 #include "files/file_dialog.h"
+#include "files/file_error_text.h"
 #include "platform/backends.h"
 #include "platform/directory.h"
 #include "platform/platform.h"
@@ -34,10 +35,11 @@ void BringExamples() {
   for (const std::string& name :
        varpu::platform::ListRegularFiles(examples, kFolderLimits.maxFiles)) {
     if (varpu::platform::IsRegularFile(name)) continue;
-    std::string bytes, reason;
-    if (!varpu::platform::ReadFileBytes(examples + name, kFolderLimits.maxBytes, bytes, reason))
+    std::string bytes;
+    varpu::platform::FileError error;
+    if (!varpu::platform::ReadFileBytes(examples + name, kFolderLimits.maxBytes, bytes, error))
       continue;
-    copied |= varpu::platform::ReplaceFileContents(name, bytes, reason);
+    copied |= varpu::platform::ReplaceFileContents(name, bytes, error);
   }
   if (copied) varpu_page_store_folder();
 }
@@ -48,8 +50,8 @@ int main(int argc, char** argv) {
   const std::string startFile =
       argc > 1 && varpu::platform::IsPlainFileName(argv[1]) ? argv[1] : "";
   BringExamples();
-  const auto backend =
-      varpu::platform::OpenWebBackend(kFolderLimits, varpu::app::TranslationErrorLines);
+  const auto backend = varpu::platform::OpenWebBackend(
+      kFolderLimits, varpu::app::TranslationErrorLines, varpu::FileErrorText);
   // The platform holds two screen pages; keep it off the stack.
   auto platform = std::make_unique<varpu::platform::Platform>(*backend);
   // A page is never closed under the program (the desktop backends end it by

@@ -42,8 +42,9 @@ std::string FirstCharacters(std::string_view bytes, std::size_t count) {
 bool ReadEditorLine(const std::string& path, Configuration& config) {
   // 48 characters of at most 4 bytes each, after a byte-order mark.
   constexpr std::size_t kLineBytes = 4 * kEditorCommandLength + 3;
-  std::string line, reason;
-  if (!platform::ReadFirstLineBytes(path, kLineBytes, line, reason)) return false;
+  std::string line;
+  platform::FileError error;
+  if (!platform::ReadFirstLineBytes(path, kLineBytes, line, error)) return false;
   if (line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
   config.editorPath = FirstCharacters(line, kEditorCommandLength);
   config.editorCommand = platform::TextBytesToCp437(config.editorPath);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "files/file_error_text.h"
 #include "files/file_texts.h"
 #include "machine/instruction.h"
 #include "machine/int_text.h"
@@ -47,6 +48,7 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
   DumpOutcome outcome;
   outcome.path = DumpName(programFile);
   std::string reason;
+  platform::FileError error;
   if (platform::IsSameFile(outcome.path, programFile)) {
     // A program named X.DMP, or a link: the dump would replace the program itself.
     reason = kDumpIsTheProgram;
@@ -57,7 +59,8 @@ DumpOutcome WriteDump(const std::string& programFile, const Machine& machine,
       content += platform::Cp437ToUtf8(DumpLine(machine, store, a));
       content += "\r\n";
     }
-    outcome.written = platform::ReplaceFileContents(outcome.path, content, reason);
+    outcome.written = platform::ReplaceFileContents(outcome.path, content, error);
+    reason = FileErrorText(error);
   }
   if (!outcome.written) outcome.error = DumpWriteError(outcome.path, reason);
   return outcome;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "files/file_error_text.h"
 #include "files/file_texts.h"
 #include "machine/int_text.h"
 #include "platform/directory.h"
@@ -63,7 +64,7 @@ LoadOutcome ReadProgramText(const std::string& path, SourceStore& store,
       platform::ReadTextFile(path, kMemorySize, kFileLineLength, kMaxProgramFileBytes);
   if (!contents.opened || contents.readError) {
     outcome.status = LoadStatus::CannotOpen;
-    outcome.reason = contents.reason;
+    outcome.reason = FileErrorText(contents.error);
   } else if (contents.moreFollows) {
     outcome.status = LoadStatus::TooManyLines;
   }

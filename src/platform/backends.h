@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_error.h"
 #include "platform/platform.h"
 
 namespace varpu::platform {
@@ -38,7 +39,11 @@ struct ErrorLine {
 };
 // Finds the lines of the program file at a path that the page's editor marks.
 using ErrorLineFinder = std::function<std::vector<ErrorLine>(const std::string& path)>;
+// The words for why a file operation failed (code page 437), which the layers above
+// the platform give: the page shows them.
+using FileErrorWords = std::function<std::string(const FileError& error)>;
 // The page's canvas, keys, mouse and files (Emscripten builds only).
-std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines);
+std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines,
+                                        FileErrorWords wordError);
 
 }  // namespace varpu::platform

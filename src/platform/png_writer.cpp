@@ -1,5 +1,7 @@
 #include "platform/png_writer.h"
 
+#include <cstring>
+
 #include <png.h>
 
 #include "platform/cp437.h"
@@ -47,10 +49,24 @@ bool EncodePng(const Screen& screen, std::string& bytes, std::string& error) {
   png_destroy_write_struct(&png, &info);
   return true;
 }
+
+// The headless script's messages are a developer's, in English.
+std::string EnglishReason(const FileError& error) {
+  switch (error.kind) {
+    case FileError::Kind::None: return {};
+    case FileError::Kind::System: return std::strerror(error.code);
+    case FileError::Kind::Directory: return "it is a directory";
+    case FileError::Kind::NotRegularFile: return "it is not a regular file";
+    case FileError::Kind::TooLarge: return "it is too large";
+  }
+  return {};
+}
+
 }  // namespace
 
 bool WriteScreenPng(const Screen& screen, const std::string& path, std::string& error) {
-  std::string bytes, reason;
+  std::string bytes;
+  FileError fileError;
   if (!EncodePng(screen, bytes, error)) {
     error = "cannot write " + TerminalForm(path) + ": " + error;
     return false;
@@ -58,8 +74,8 @@ bool WriteScreenPng(const Screen& screen, const std::string& path, std::string& 
   // As a dump is written: through a temporary and a rename, never through a link
   // or into a FIFO or device. Not synced: a test run takes hundreds of pictures,
   // and one lost with the power is taken again.
-  if (!ReplaceFileContents(path, bytes, reason, false)) {
-    error = "cannot create " + TerminalForm(path) + ": " + Cp437ToUtf8(reason);
+  if (!ReplaceFileContents(path, bytes, fileError, false)) {
+    error = "cannot create " + TerminalForm(path) + ": " + EnglishReason(fileError);
     return false;
   }
   return true;

@@ -10,7 +10,6 @@
 #include <chrono>
 #include <cstring>
 
-#include "common/cp437_literal.h"
 #include "platform/cp437.h"
 
 namespace varpu::platform {
@@ -183,17 +182,21 @@ class EncodingWatch {
   EightBitEvidence eightBit_;
 };
 
+FileError NotAFileError(mode_t mode) {
+  return {S_ISDIR(mode) ? FileError::Kind::Directory : FileError::Kind::NotRegularFile, 0};
+}
+
 // Opens without blocking (a FIFO would wait for a writer) and accepts only a
 // regular file.
-int OpenRegularFile(const std::string& path, std::string& reason) {
+int OpenRegularFile(const std::string& path, FileError& error) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    reason = ErrnoReason(errno);
+    error = FileError::FromErrno(errno);
     return -1;
   }
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? "se on hakemisto" : "se ei ole tavallinen tiedosto";
+    error = NotAFileError(st.st_mode);
     ::close(fd);
     return -1;
   }
@@ -202,31 +205,10 @@ int OpenRegularFile(const std::string& path, std::string& reason) {
 
 }  // namespace
 
-std::string ErrnoReason(int err) {
-  switch (err) {
-    case ENOENT:
-    case ENOTDIR: return "tiedostoa ei löydy"_cp437;
-    case EACCES:
-    case EPERM: return "käyttöoikeus puuttuu"_cp437;
-    case EISDIR: return "se on hakemisto";
-    case ELOOP: return "symbolisten linkkien silmukka";
-    case ENOSPC: return "levy on täynnä"_cp437;
-    case EDQUOT: return "levykiintiö on täynnä"_cp437;
-    case EROFS: return "levy on vain luettavissa";
-    case EIO: return "luku- tai kirjoitusvirhe";
-    case ENAMETOOLONG: return "nimi on liian pitkä"_cp437;
-    case ENOMEM: return "muisti ei riitä"_cp437;
-    case EFBIG: return "tiedosto kasvaisi liian suureksi";
-    case EBADF: return "se ei ole auki";  // a closed standard output
-    case EPIPE: return "putken toinen pää on suljettu"_cp437;
-    default: return "virhe " + std::to_string(err);
-  }
-}
-
 TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std::size_t maxLength,
                               std::size_t maxBytes) {
   TextFileContents result;
-  const int fd = OpenRegularFile(path, result.reason);
+  const int fd = OpenRegularFile(path, result.error);
   if (fd < 0) return result;
   result.opened = true;
 
@@ -240,7 +222,7 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       result.readError = true;
-      result.reason = ErrnoReason(errno);
+      result.error = FileError::FromErrno(errno);
     }
     if (got <= 0) {
       splitter.EndOfFile();
@@ -268,9 +250,9 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std
 }
 
 bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::string& line,
-                        std::string& reason) {
+                        FileError& error) {
   line.clear();
-  const int fd = OpenRegularFile(path, reason);
+  const int fd = OpenRegularFile(path, error);
   if (fd < 0) return false;
   char chunk[256];
   bool ok = true;
@@ -279,7 +261,7 @@ bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::stri
     const ssize_t got = ::read(fd, chunk, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      reason = ErrnoReason(errno);
+      error = FileError::FromErrno(errno);
       ok = false;
     }
     if (got <= 0) break;
@@ -294,9 +276,9 @@ bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::stri
 }
 
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes,
-                   std::string& reason) {
+                   FileError& error) {
   bytes.clear();
-  const int fd = OpenRegularFile(path, reason);
+  const int fd = OpenRegularFile(path, error);
   if (fd < 0) return false;
   std::vector<char> chunk(kChunkSize);
   bool ok = true;
@@ -304,12 +286,12 @@ bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& b
     const ssize_t got = ::read(fd, chunk.data(), chunk.size());
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
-      reason = ErrnoReason(errno);
+      error = FileError::FromErrno(errno);
       ok = false;
     }
     if (got <= 0) break;
     if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-      reason = "tiedosto on liian suuri";
+      error = {FileError::Kind::TooLarge, 0};
       ok = false;
       break;
     }
@@ -377,25 +359,25 @@ int FillCloseAndRename(int fd, const std::string& temporary, const std::string& 
 
 }  // namespace
 
-bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason,
+bool ReplaceFileContents(const std::string& path, std::string_view content, FileError& error,
                          bool syncToDisk) {
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
     // Renaming over a directory, device or link would replace something that is
     // not a file of ours.
-    reason = S_ISDIR(st.st_mode) ? "se on hakemisto" : "se ei ole tavallinen tiedosto";
+    error = NotAFileError(st.st_mode);
     return false;
   }
   std::string temporary;
   const int fd = CreateTemporaryBeside(path, temporary);
   if (fd < 0) {
-    reason = ErrnoReason(errno);
+    error = FileError::FromErrno(errno);
     return false;
   }
   const int err = FillCloseAndRename(fd, temporary, path, content, syncToDisk);
   if (err != 0) {
     ::unlink(temporary.c_str());
-    reason = ErrnoReason(err);
+    error = FileError::FromErrno(err);
   }
   return err == 0;
 }

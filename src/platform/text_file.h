@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_error.h"
+
 namespace varpu::platform {
 
 constexpr std::size_t kNoByteLimit = std::numeric_limits<std::size_t>::max();
 
 struct TextFileContents {
-  bool opened = false;             // false: nothing was read, `reason` says why
-  std::string reason;              // code page 437, Finnish, e.g. "tiedostoa ei löydy"
+  bool opened = false;             // false: nothing was read, `error` says why
+  FileError error;                 // why opening or reading failed
   std::vector<std::string> lines;  // code page 437, each at most maxLength characters
   bool moreFollows = false;  // reading stopped at maxLines lines or maxBytes bytes, more followed
-  bool readError = false;    // reading failed part-way, `reason` says why; `lines` is what was read
+  bool readError = false;    // reading failed part-way, `error` says why; `lines` is what was read
   bool utf8 = false;         // the bytes read were taken as UTF-8
   bool windows1252 = false;  // not UTF-8, and taken as Windows-1252 (Latin-1)
 };
@@ -33,15 +35,15 @@ TextFileContents ReadTextFile(const std::string& path, std::size_t maxLines, std
                               std::size_t maxBytes = kNoByteLimit);
 
 // The bytes of a regular file's first line (before its first CR, LF or Ctrl-Z), at
-// most maxBytes of them; nothing after them is read. False with `reason` (code
-// page 437, Finnish) when the file cannot be opened or read.
+// most maxBytes of them; nothing after them is read. False with `error` when the
+// file cannot be opened or read.
 bool ReadFirstLineBytes(const std::string& path, std::size_t maxBytes, std::string& line,
-                        std::string& reason);
+                        FileError& error);
 
 // Reads a whole regular file of at most maxBytes bytes into `bytes`. On failure
-// `bytes` is empty and `reason` (code page 437, Finnish) says why.
+// `bytes` is empty and `error` says why (TooLarge past maxBytes).
 bool ReadFileBytes(const std::string& path, std::size_t maxBytes, std::string& bytes,
-                   std::string& reason);
+                   FileError& error);
 
 // Writes every byte, retrying short writes; on failure returns false with errno in err.
 bool WriteAllBytes(int fd, std::string_view bytes, int& err);
@@ -51,14 +53,10 @@ bool WriteAllBytes(int fd, std::string_view bytes, int& err);
 // it to the disk and renames it over path. A new file gets the mode 0666 less the umask; a
 // replaced one keeps its mode. Something other than a regular file in path's place
 // (a directory, a link, a FIFO, a device) is left alone and refused. On failure
-// nothing existing changes, the temporary is removed, and `reason` (code page 437,
-// Finnish) says why.
+// nothing existing changes, the temporary is removed, and `error` says why.
 // Without syncToDisk the rename still replaces the file whole, but a power cut
 // soon after may lose the new contents.
-bool ReplaceFileContents(const std::string& path, std::string_view content, std::string& reason,
+bool ReplaceFileContents(const std::string& path, std::string_view content, FileError& error,
                          bool syncToDisk = true);
-
-// A short Finnish reason for an errno value, in code page 437.
-std::string ErrnoReason(int err);
 
 }  // namespace varpu::platform

@@ -65,9 +65,10 @@ constexpr double kRestAfterMs = 250;
 constexpr int kPollsPerClockLook = 32;
 class WebBackend : public Backend {
  public:
-  WebBackend(const PageFileLimits& files, ErrorLineFinder errorLines)
+  WebBackend(const PageFileLimits& files, ErrorLineFinder errorLines, FileErrorWords wordError)
       : files_(files),
         errorLines_(std::move(errorLines)),
+        wordError_(std::move(wordError)),
         frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
 
   void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
@@ -111,7 +112,7 @@ class WebBackend : public Backend {
   void WarpPointer(int x, int y) override { pointer_ = {x, y}; }
 
   bool EditFile(const std::string& name) override {
-    RunPageEditor(name, files_, errorLines_);
+    RunPageEditor(name, files_, errorLines_, wordError_);
     presented_.Forget();  // the canvas is shown afresh
     return true;
   }
@@ -160,7 +161,7 @@ class WebBackend : public Backend {
         if (type == kButtonUp) buttons_.Release(input.mouse.buttons, numbers[2]);
         return;
       case kLeave: pointerInside_ = false; return;
-      case kUpload: AcceptPageUpload(text, numbers[0], files_); return;
+      case kUpload: AcceptPageUpload(text, numbers[0], files_, wordError_); return;
       default: return;
     }
   }
@@ -188,6 +189,7 @@ class WebBackend : public Backend {
 
   PageFileLimits files_;
   ErrorLineFinder errorLines_;
+  FileErrorWords wordError_;
   std::vector<std::uint32_t> frame_;
   const Screen* screen_ = nullptr;
   bool pointerVisible_ = false, pointerInside_ = false;
@@ -203,8 +205,9 @@ class WebBackend : public Backend {
 
 }  // namespace
 
-std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines) {
-  return std::make_unique<WebBackend>(files, std::move(errorLines));
+std::unique_ptr<Backend> OpenWebBackend(const PageFileLimits& files, ErrorLineFinder errorLines,
+                                        FileErrorWords wordError) {
+  return std::make_unique<WebBackend>(files, std::move(errorLines), std::move(wordError));
 }
 
 }  // namespace varpu::platform

@@ -70,13 +70,28 @@ std::string EditorField(int field) {
   return value;
 }
 
-void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
+// Whether a file the page gave was written, and why not, in UTF-8 for the page.
+struct PageWrite {
+  bool ok = false;
+  std::string reason;
+};
+
+// Writes the file unless `refusal` (code page 437) already says why not.
+PageWrite WriteForPage(const std::string& name, std::string_view bytes, std::string refusal,
+                       const FileErrorWords& wordError) {
+  FileError error;
+  const bool ok = refusal.empty() && ReplaceFileContents(name, bytes, error);
+  if (error.failed()) refusal = wordError(error);
+  return {ok, Cp437ToUtf8(refusal)};
+}
+
+void SaveEditedFile(bool newFile, const PageFileLimits& limits, const FileErrorWords& wordError) {
   const std::string name = EditorField(kEditorName);
   const std::string text = EditorField(kEditorText);
   std::string reason = NewFileRefusal(name, !newFile, limits);
   if (reason.empty() && text.size() > limits.maxBytes) reason = "teksti on liian pitkä"_cp437;
-  const bool ok = reason.empty() && ReplaceFileContents(name, text, reason);
-  varpu_page_editor_saved(ok, Cp437ToUtf8(reason).c_str());
+  const PageWrite write = WriteForPage(name, text, reason, wordError);
+  varpu_page_editor_saved(write.ok, write.reason.c_str());
 }
 
 // The file's text as UTF-8 for the editor; a file in code page 437 or Windows-1252
@@ -84,11 +99,12 @@ void SaveEditedFile(bool newFile, const PageFileLimits& limits) {
 // characters. `problem` says why the file cannot be edited here; the editor then
 // only shows it.
 std::string EditableText(const std::string& name, const PageFileLimits& limits,
-                         std::string& problem) {
+                         const FileErrorWords& wordError, std::string& problem) {
   if (name.empty() || !IsRegularFile(name)) return {};  // a new file
-  std::string bytes, reason;
-  if (!ReadFileBytes(name, limits.maxBytes, bytes, reason)) {
-    problem = "Tiedostoa ei voi avata: " + reason;
+  std::string bytes;
+  FileError error;
+  if (!ReadFileBytes(name, limits.maxBytes, bytes, error)) {
+    problem = "Tiedostoa ei voi avata: " + wordError(error);
   } else if (bytes.find('\0') != std::string::npos) {
     problem =
         "Tiedostossa on nollatavuja, joita tekstikenttä ei näytä: sitä ei voi muokata "_cp437
@@ -101,14 +117,15 @@ std::string EditableText(const std::string& name, const PageFileLimits& limits,
 
 }  // namespace
 
-void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits) {
+void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits,
+                      const FileErrorWords& wordError) {
   std::string bytes(Count(size), '\0');
   varpu_page_copy_upload(bytes.data(), static_cast<int>(bytes.size()));
   // The page has asked the user before it brings in a file over an existing one.
   std::string reason = NewFileRefusal(name, true, limits);
   if (reason.empty() && bytes.size() > limits.maxBytes) reason = "tiedosto on liian suuri";
-  const bool ok = reason.empty() && ReplaceFileContents(name, bytes, reason);
-  varpu_page_upload_done(name.c_str(), ok, Cp437ToUtf8(reason).c_str());
+  const PageWrite write = WriteForPage(name, bytes, reason, wordError);
+  varpu_page_upload_done(name.c_str(), write.ok, write.reason.c_str());
 }
 
 std::string PageFolderRefusal(const std::string& name, const PageFileLimits& limits) {
@@ -118,16 +135,16 @@ std::string PageFolderRefusal(const std::string& name, const PageFileLimits& lim
 void OfferPageDownload(const std::string& path) { varpu_page_offer_file(path.c_str()); }
 
 void RunPageEditor(const std::string& name, const PageFileLimits& limits,
-                   const ErrorLineFinder& errorLines) {
+                   const ErrorLineFinder& errorLines, const FileErrorWords& wordError) {
   std::string problem;
-  const std::string text = EditableText(name, limits, problem);
+  const std::string text = EditableText(name, limits, wordError, problem);
   if (problem.empty() && !text.empty() && errorLines) {
     for (const ErrorLine& error : errorLines(name))
       varpu_page_mark_line(error.line, Cp437ToUtf8(error.message).c_str());
   }
   varpu_page_open_editor(name.c_str(), text.data(), static_cast<int>(text.size()), problem.c_str());
   for (int state = kEditing; state != kClosed; state = varpu_page_editor_state()) {
-    if (state == kSaveAsked) SaveEditedFile(name.empty(), limits);
+    if (state == kSaveAsked) SaveEditedFile(name.empty(), limits, wordError);
     emscripten_sleep(kEditorPollMs);
   }
 }

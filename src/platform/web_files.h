@@ -12,7 +12,8 @@ namespace varpu::platform {
 // Writes the file the page holds (its `size` bytes) into the folder under `name`,
 // when the name is one the file dialog lists and the limits allow, and tells the
 // page how it went.
-void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits);
+void AcceptPageUpload(const std::string& name, int size, const PageFileLimits& limits,
+                      const FileErrorWords& wordError);
 
 // Why the folder would not take a new file `name` (a name the file dialog would
 // not list, or a folder that holds all the files it can list), in code page 437;
@@ -26,6 +27,6 @@ void OfferPageDownload(const std::string& path);
 // editor asks), with the lines `errorLines` finds in it marked, and returns when
 // the user has closed it; saving writes the file.
 void RunPageEditor(const std::string& name, const PageFileLimits& limits,
-                   const ErrorLineFinder& errorLines);
+                   const ErrorLineFinder& errorLines, const FileErrorWords& wordError);
 
 }  // namespace varpu::platform

@@ -1,6 +1,7 @@
 // Bounded reading of text files: line ends, encodings, limits, refused files.
 
 #include "platform/text_file.h"
+#include "files/file_error_text.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -205,10 +206,11 @@ TEST(TextFile, ReadErrorIsReportedWithItsReason) {
   const auto read = ReadTextFile("/proc/self/mem", 512, 39);  // opens, then EIO at address 0
   ASSERT_TRUE(read.opened);
   EXPECT_TRUE(read.readError);
-  EXPECT_EQ(read.reason, "luku- tai kirjoitusvirhe");
-  std::string line, reason;
+  EXPECT_EQ(FileErrorText(read.error), "luku- tai kirjoitusvirhe");
+  std::string line;
+  FileError reason;
   EXPECT_FALSE(ReadFirstLineBytes("/proc/self/mem", 100, line, reason));
-  EXPECT_EQ(reason, "luku- tai kirjoitusvirhe");
+  EXPECT_EQ(FileErrorText(reason), "luku- tai kirjoitusvirhe");
 }
 
 TEST(TextFile, FirstLineBytesStopAtTheLineEndOrTheLimit) {
@@ -225,13 +227,16 @@ TEST(TextFile, FirstLineBytesStopAtTheLineEndOrTheLimit) {
   };
   TempDir dir;
   for (const auto& c : cases) {
-    std::string line, reason;
-    ASSERT_TRUE(ReadFirstLineBytes(dir.Write("t", c.bytes), 20, line, reason)) << reason;
+    std::string line;
+    FileError reason;
+    ASSERT_TRUE(ReadFirstLineBytes(dir.Write("t", c.bytes), 20, line, reason))
+        << FileErrorText(reason);
     EXPECT_EQ(line, c.line) << c.bytes;
   }
-  std::string line, reason;
+  std::string line;
+  FileError reason;
   EXPECT_FALSE(ReadFirstLineBytes(dir.path(), 10, line, reason));
-  EXPECT_EQ(reason, "se on hakemisto");
+  EXPECT_EQ(FileErrorText(reason), "se on hakemisto");
 }
 
 TEST(TextFile, RefusesWhatIsNotARegularFile) {
@@ -252,7 +257,7 @@ TEST(TextFile, RefusesWhatIsNotARegularFile) {
   for (const auto& c : cases) {
     const auto read = ReadTextFile(c.path, 512, 39);
     EXPECT_FALSE(read.opened) << c.path;
-    EXPECT_EQ(read.reason, c.reason) << c.path;
+    EXPECT_EQ(FileErrorText(read.error), c.reason) << c.path;
     EXPECT_TRUE(read.lines.empty()) << c.path;
   }
 }
@@ -261,15 +266,17 @@ TEST(TextFile, ReadFileBytesTakesAWholeFileUpToItsLimit) {
   TempDir dir;
   const std::string bytes =
       "A\r\nB\x1a\x84\n" + std::string(70000, 'z');  // over one chunk, kept as it is
-  std::string read, reason;
-  ASSERT_TRUE(ReadFileBytes(dir.Write("t", bytes), bytes.size(), read, reason)) << reason;
+  std::string read;
+  FileError reason;
+  ASSERT_TRUE(ReadFileBytes(dir.Write("t", bytes), bytes.size(), read, reason))
+      << FileErrorText(reason);
   EXPECT_EQ(read, bytes);
   EXPECT_FALSE(ReadFileBytes(dir / "t", bytes.size() - 1, read, reason));
-  EXPECT_EQ(reason, "tiedosto on liian suuri");
+  EXPECT_EQ(FileErrorText(reason), "tiedosto on liian suuri");
   EXPECT_TRUE(read.empty());
   ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
   EXPECT_FALSE(ReadFileBytes(dir / "fifo", 100, read, reason));
-  EXPECT_EQ(reason, "se ei ole tavallinen tiedosto");
+  EXPECT_EQ(FileErrorText(reason), "se ei ole tavallinen tiedosto");
 }
 
 // A new file gets 0666 less the umask, as every program's new files do; a file
@@ -282,19 +289,19 @@ TEST(TextFile, ReplacedFilesHonourTheUmaskOrKeepTheirMode) {
   } cases[] = {{077, 0600}, {022, 0644}, {002, 0664}, {0, 0666}};
   for (const auto& c : cases) {
     const mode_t old = ::umask(c.umask);
-    std::string reason;
+    FileError reason;
     std::filesystem::remove(dir / "new");
     const bool written = ReplaceFileContents(dir / "new", "text", reason);
     ::umask(old);
-    ASSERT_TRUE(written) << reason;
+    ASSERT_TRUE(written) << FileErrorText(reason);
     struct stat st {};
     ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, c.newMode) << std::oct << c.umask;
   }
   const mode_t old = ::umask(077);
   ASSERT_EQ(::chmod((dir / "new").c_str(), 0640), 0);
-  std::string reason;
-  EXPECT_TRUE(ReplaceFileContents(dir / "new", "again", reason)) << reason;
+  FileError reason;
+  EXPECT_TRUE(ReplaceFileContents(dir / "new", "again", reason)) << FileErrorText(reason);
   ::umask(old);
   struct stat st {};
   ASSERT_EQ(::stat((dir / "new").c_str(), &st), 0);
