@@ -59,6 +59,9 @@ class SilentScreen : public Dialogs,
   void CodeWindowPageUp() override {}
   void CodeWindowKey(unsigned char) override {}
   void DrawStatusLine() override {}
+  ListingPicture ListingNow() override { return {}; }
+  void ShowListing(const ListingPicture&) override {}
+  void ShowStepBackNote(StepBackNote) override {}
 
   void BeforeInstruction(const Machine&, const SourceStore&) override {}
   void AfterInstruction(const Machine&) override {}

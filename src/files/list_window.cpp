@@ -85,6 +85,7 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
     screen.SetColor(dataLine ? ega::kYellow : textColour);
     DrawListingText(screen, 1, y + 3, store, i);
   }
+  LooksOf(w).Drawn(row, fill, textColour);
   RestoreScreen();
 }
 
@@ -92,6 +93,7 @@ void Listing::RedrawWindow(const ListWindow& w) {
   if (!IsShown(w)) return;
   SelectWindow(w);
   platform_.screen().ClearViewport();
+  LooksOf(w).Cleared();
   const Settings& s = session_.settings;
   for (int j = 0; j <= w.last - w.first; ++j)
     DrawListLine(w, w.first + j, s.backgroundColor, s.listingTextColor);
@@ -148,6 +150,7 @@ void Listing::ShiftRows(const ListWindow& w, bool down) {
   } else {
     platform_.console().DelLine();
   }
+  LooksOf(w).Shifted(down, w.rows);
 }
 
 void Listing::WindowKey(ListWindow& w, unsigned char key) {
@@ -203,6 +206,7 @@ void Listing::LayoutWindows(int splitRow) {
   screen.SetViewport(0, 0, platform::kMaxX, platform::kMaxY, true);
   screen.SetFillColor(ega::kBlack);
   screen.Bar(1, 28, 317, 336);
+  for (auto& looks : rowLooks_) looks.Cleared();
   DrawFileNameStrip();
   DrawSplitBar(splitRow);
   DrawFileName();
@@ -225,6 +229,19 @@ void Listing::LayoutWindows(int splitRow) {
     dataWindow = codeWindow;
     dataWindow.kind = 1;
     if (lastLine != 0) RedrawWindow(codeWindow);
+  }
+}
+
+void Listing::RedrawAs(ListWindow& w, LineRange range, const ListingPicture::Rows& rows) {
+  if (w.first != range.first || w.last != range.last) {
+    w.first = range.first;
+    w.last = range.last;
+    RedrawWindow(w);
+  }
+  for (int j = 0; j <= w.last - w.first && j < ListingPicture::kRows; ++j) {
+    const std::uint16_t code = rows[static_cast<std::size_t>(j)];
+    if (code != RowLooks::kUndrawn)
+      DrawListLine(w, w.first + j, RowLooks::Fill(code), RowLooks::Ink(code));
   }
 }
 

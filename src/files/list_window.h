@@ -2,8 +2,10 @@
 // The scrolling listing windows over the SourceStore: the code window and, below
 // the split bar, the data window.
 
+#include <array>
 #include <string>
 
+#include "files/row_looks.h"
 #include "machine/session.h"
 #include "platform/platform.h"
 
@@ -50,13 +52,19 @@ class Listing {
   void DrawFileNameStrip();
   void DrawSplitBar(int splitRow);
   void DrawFileName();
+  // How the rows of w were last drawn, and w drawn so again over the given range.
+  const ListingPicture::Rows& RowsOf(const ListWindow& w) const { return LooksOf(w).Rows(); }
+  void RedrawAs(ListWindow& w, LineRange range, const ListingPicture::Rows& rows);
 
  private:
   // Moves the window's rows one text row down (a line inserted at the top) or up.
   void ShiftRows(const ListWindow& w, bool down);
+  RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind == 0 ? 0 : 1]; }
+  const RowLooks& LooksOf(const ListWindow& w) const { return rowLooks_[w.kind == 0 ? 0 : 1]; }
 
   platform::Platform& platform_;
   Session& session_;
+  std::array<RowLooks, 2> rowLooks_;  // the code window's and the data window's
 };
 
 }  // namespace varpu

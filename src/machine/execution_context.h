@@ -33,8 +33,10 @@ struct ExecutionContext {
   Devices& devices;
   StepView* view;
   Tracer* tracer;
-  bool commentWanted;  // false: nobody reads the commentary, so it is not built
-  bool showsSteps;     // false: boxes, pauses, cells and code lines are not drawn
+  bool commentWanted;          // false: nobody reads the commentary, so it is not built
+  bool showsSteps;             // false: boxes, pauses, cells and code lines are not drawn
+  bool stepsBack = false;      // "-" at the commentary popup steps back (a kept history)
+  bool stepBackAsked = false;  // it did: the instruction was not performed
 
   MachineWord& R(int k) { return machine.registers[static_cast<unsigned>(k) & 7u]; }
   MachineWord& FP() { return machine.registers[kFramePointer]; }

@@ -128,7 +128,7 @@ void ExecuteStep(ExecutionContext& cx) {
   // A failed address check ends the step before anything is shown.
   if (!Fetch(cx, f) || !ComputeOperand(cx, f, operand)) return;
   DrawRegisterBox(cx, f.firstReg, true);
-  ShowCommentary(cx);
+  if (!ShowCommentary(cx)) return;  // the popup stepped back instead
   Perform(cx, f, operand);
   if (SetsFlagsFromResult(f.opcode)) SetFlagsFromResult(cx, cx.R(f.firstReg));
   DrawRegisterBox(cx, f.firstReg, false);

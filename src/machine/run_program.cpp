@@ -8,6 +8,7 @@
 #include "machine/execution_context.h"
 #include "machine/int_text.h"
 #include "machine/machine_texts.h"
+#include "machine/step_back.h"
 #include "machine/step_display.h"
 
 namespace varpu {
@@ -61,11 +62,18 @@ bool KeepsWaiting(unsigned char key) {
   }
 }
 
-void WaitLineByLine(ExecutionContext& cx) {
+enum class WaitEnd { GoOn, StepBack };
+
+// "-" and Backspace step back when the run keeps a history; without one "-" only
+// keeps the wait going.
+WaitEnd WaitLineByLine(ExecutionContext& cx) {
+  unsigned char& key = cx.session.lastKey;
   do {
-    cx.session.lastKey = cx.dialogs.WaitKeyOrClick();
-    if (cx.showsSteps) cx.view->CodeWindowKey(cx.session.lastKey);
-  } while (KeepsWaiting(cx.session.lastKey));
+    key = cx.dialogs.WaitKeyOrClick();
+    if (cx.stepsBack && IsStepBackKey(key)) return WaitEnd::StepBack;
+    if (cx.showsSteps) cx.view->CodeWindowKey(key);
+  } while (KeepsWaiting(key));
+  return WaitEnd::GoOn;
 }
 
 void FollowWithCodeWindow(ExecutionContext& cx) {
@@ -94,23 +102,53 @@ void PollKeys(ExecutionContext& cx) {
   TakeSpeedKey(cx);
 }
 
+// After a step back in line-by-line mode the run waits right before the
+// instruction it undid: "-" goes further back, the scroll keys scroll, and any
+// other key lets that instruction run anew.
+void WaitBehind(ExecutionContext& cx, WatchedRun& run) {
+  unsigned char& key = cx.session.lastKey;
+  for (;;) {
+    key = cx.dialogs.WaitKeyOrClick();
+    if (IsStepBackKey(key)) {
+      StepBackFurther(cx, run);
+      continue;
+    }
+    cx.view->CodeWindowKey(key);
+    if (!KeepsWaiting(key)) break;
+  }
+  PollKeys(cx);
+}
+
+// A wait after an instruction stepped back. In commentary mode the instruction's
+// popup, shown again by the next pass, is the wait before it.
+void StepBackAtWait(ExecutionContext& cx, WatchedRun& run) {
+  StepBackOverInstruction(cx, run);
+  if (!cx.session.settings.commentary) WaitBehind(cx, run);
+}
+
 // One pass of the run loop: the code window, the instruction, the waits and keys.
-void RunStep(ExecutionContext& cx, MachineWord& previousPc) {
+void RunStep(ExecutionContext& cx, WatchedRun& run) {
   Machine& m = cx.machine;
   if (cx.showsSteps) {
-    DrawCodeLine(cx, previousPc, false);
+    DrawCodeLine(cx, run.previousPc, false);
     if (Within(cx.view->CodeWindowRange(), m.pc)) DrawCodeLine(cx, m.pc, true);
   }
-  previousPc = m.pc;
+  run.previousPc = m.pc;
+  RecordBeforeInstruction(cx, run);
   if (cx.tracer) cx.tracer->BeforeInstruction(m, cx.session.source);
   ExecuteStep(cx);
+  if (cx.stepBackAsked) return StepBackFromPopup(cx, run);
   if (cx.tracer) cx.tracer->AfterInstruction(m);
-  if (cx.session.settings.lineByLine) WaitLineByLine(cx);
+  NoteInstructionRan(cx, run);
+  if (cx.session.settings.lineByLine && WaitLineByLine(cx) == WaitEnd::StepBack) {
+    return StepBackAtWait(cx, run);
+  }
   if (cx.showsSteps) FollowWithCodeWindow(cx);
   NoteStackHighWater(cx);
   PollKeys(cx);
   if (cx.session.settings.commentary && cx.session.lastKey != kEsc) {
     cx.session.lastKey = cx.dialogs.WaitKeyOrClick();
+    if (cx.stepsBack && IsStepBackKey(cx.session.lastKey)) StepBackAtWait(cx, run);
   }
 }
 
@@ -136,21 +174,21 @@ RunEnd EndOf(const Session& session) {
 }
 
 // The loop until the machine stops, the user stops it or the steps run out.
-long long RunSteps(ExecutionContext& cx, RunLimits limits) {
+long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run) {
   const Session& session = cx.session;
   const bool unwatched = RunsUnwatched(cx);
-  MachineWord previousPc = 0;
   long long steps = 0;
   while (session.lastKey != kEsc && !cx.machine.runStopped() && StepsLeft(limits, steps) > 0) {
     if (unwatched) {
       steps += ExecuteUnwatchedSteps(cx, StepsLeft(limits, steps));
       TakeSpeedKey(cx);
     } else {
-      RunStep(cx, previousPc);
+      RunStep(cx, run);
       ++steps;
     }
   }
-  DrawCodeLine(cx, previousPc, false);
+  DrawCodeLine(cx, run.previousPc, false);
+  EndHistory(cx, run);
   return steps;
 }
 
@@ -163,9 +201,12 @@ RunResult RunProgram(Session& session, const RunPorts& ports, RunLimits limits) 
   }
   ExecutionContext cx(session, ports);
   StartRun(cx);
+  WatchedRun run;
+  StartHistory(cx, run, limits.historySteps);
   RunResult result;
-  result.steps = RunSteps(cx, limits);
+  result.steps = RunSteps(cx, limits, run);
   result.end = EndOf(session);
+  if (run.history) result.historyBytes = run.history->BytesHeld();
   // Esc also closes an exception box or a number entry; the run then says it ended early.
   if (session.lastKey == kEsc) {
     session.lastKey = ports.dialogs.MessageBox(BoxKind::Error, kNotFinished);

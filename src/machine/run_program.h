@@ -3,6 +3,8 @@
 // how it ended. The run takes what it needs through its ports; without a step view
 // and a tracer, and with commentary and line-by-line off, it takes its lean path.
 
+#include <cstddef>
+
 #include "machine/devices.h"
 #include "machine/dialogs.h"
 #include "machine/session.h"
@@ -20,6 +22,8 @@ struct RunPorts {
 
 struct RunLimits {
   long long maxSteps = 0;  // 0: no limit
+  // Instructions that "-" can undo in line-by-line and commentary mode; 0: none.
+  long long historySteps = 1'000'000;
 };
 
 enum class RunEnd {
@@ -33,7 +37,8 @@ enum class RunEnd {
 
 struct RunResult {
   RunEnd end = RunEnd::NotTranslated;
-  long long steps = 0;  // instructions executed, the last one included
+  long long steps = 0;           // instructions executed, the last one included
+  std::size_t historyBytes = 0;  // what the history for stepping back held at the end
 };
 
 // Refuses with "Käännä ensin." unless translated; otherwise runs until HALT, an

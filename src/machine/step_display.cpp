@@ -2,6 +2,7 @@
 
 #include "machine/instruction_text.h"
 #include "machine/int_text.h"
+#include "machine/step_history.h"
 
 namespace varpu {
 
@@ -25,9 +26,11 @@ void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v) {
   AppendInt(line, v);
 }
 
-void ShowCommentaryPopup(ExecutionContext& cx) {
+bool ShowCommentaryPopup(ExecutionContext& cx) {
   const std::string instruction = InstructionText(cx.machine, cx.session.source, cx.machine.pc - 1);
   cx.session.lastKey = cx.view->ShowCommentary(instruction, cx.machine.commentText);
+  cx.stepBackAsked = cx.stepsBack && IsStepBackKey(cx.session.lastKey);
+  return !cx.stepBackAsked;
 }
 
 }  // namespace varpu

@@ -9,7 +9,7 @@ namespace varpu {
 
 void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted);
 void PauseForStep(ExecutionContext& cx);
-void ShowCommentaryPopup(ExecutionContext& cx);
+bool ShowCommentaryPopup(ExecutionContext& cx);
 
 // Draws box r; a highlighted box pauses when commentary is off (the view only draws).
 inline void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
@@ -30,9 +30,10 @@ inline void RefreshCell(ExecutionContext& cx, MachineWord a, CellLook look) {
 void SetCellText(ExecutionContext& cx, MachineWord a, MachineWord v);
 
 // Commentary mode only, on a view: the popup with the current instruction; its
-// closing key goes into lastKey.
-inline void ShowCommentary(ExecutionContext& cx) {
-  if (cx.showsSteps && cx.session.settings.commentary) ShowCommentaryPopup(cx);
+// closing key goes into lastKey. False when that key steps back (in a run that
+// keeps a history): the instruction is then not performed.
+inline bool ShowCommentary(ExecutionContext& cx) {
+  return !(cx.showsSteps && cx.session.settings.commentary) || ShowCommentaryPopup(cx);
 }
 
 }  // namespace varpu

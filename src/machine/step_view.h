@@ -4,6 +4,8 @@
 // the status line. Only a front end with a screen has one; without it the run
 // takes its lean path.
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "machine/word.h"
@@ -13,6 +15,8 @@ namespace varpu {
 struct LineRange {
   int first = 0;
   int last = 0;
+
+  bool operator==(const LineRange&) const = default;
 };
 
 // Why a cell's listing line is redrawn; the front end chooses its colour.
@@ -20,6 +24,28 @@ enum class CellLook {
   Stored,    // STORE wrote it: the menu colour
   Written,   // a push, a call or a service wrote it: yellow
   Released,  // the stack gave it up: white
+};
+
+// What the listing windows show: each window's range and, row by row, a code of the
+// view's own for how the row was last drawn. A run that steps back keeps these and
+// hands them back; it never reads the codes.
+struct ListingPicture {
+  static constexpr int kRows = 23;  // the most rows a window has
+  using Rows = std::array<std::uint16_t, kRows>;
+
+  LineRange code, data;
+  Rows codeRows{}, dataRows{};
+};
+
+// Where stepping back has brought a run, for the status line: how many steps it is
+// behind the furthest one it reached, or that the last step back found nothing to
+// undo, at the start of the run or where the kept steps end.
+struct StepBackNote {
+  enum class Kind { None, Behind, AtRunStart, NoMoreKept };
+  Kind kind = Kind::None;
+  long long behind = 0;
+
+  bool operator==(const StepBackNote&) const = default;
 };
 
 class StepView {
@@ -40,6 +66,12 @@ class StepView {
   virtual void CodeWindowPageUp() = 0;
   virtual void CodeWindowKey(unsigned char key) = 0;  // the listing's scroll keys
   virtual void DrawStatusLine() = 0;
+
+  // Stepping back: what the listing shows now (drawing still pending included),
+  // drawing it as a picture taken earlier, and the status line's note.
+  virtual ListingPicture ListingNow() = 0;
+  virtual void ShowListing(const ListingPicture& picture) = 0;
+  virtual void ShowStepBackNote(StepBackNote note) = 0;
 };
 
 }  // namespace varpu

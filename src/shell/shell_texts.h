@@ -25,5 +25,9 @@ inline constexpr Cp437Text kSpeedItem = "Suoritusnopeus "_cp437;  // + digit
 inline constexpr Cp437Text kSpeed = "Nopeus "_cp437;              // + digit
 inline constexpr Cp437Text kLineByLine = "Riveittäin"_cp437;
 inline constexpr Cp437Text kCommentary = "Kommentit"_cp437;
+// In the commentary word's place while a run that stepped back is behind.
+inline constexpr Cp437Text kStepsBack = "Takaisin "_cp437;  // + steps behind
+inline constexpr Cp437Text kAtRunStart = "Alussa"_cp437;
+inline constexpr Cp437Text kNoMoreKept = "Ei enempää"_cp437;
 
 }  // namespace varpu::shell_texts

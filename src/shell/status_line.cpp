@@ -32,6 +32,26 @@ void DrawStatusLine(Shell& shell) {
   if (settings.commentary) screen.OutTextXY(492, kTextY, kCommentary);
 }
 
+void DrawStatusLine(Shell& shell, const std::string& note) {
+  DrawStatusLine(shell);
+  if (note.empty()) return;
+  auto& screen = shell.platform.screen();
+  screen.SetFillColor(shell.settings().panelColor);
+  screen.Bar(490, 337, 637, 347);
+  screen.OutTextXY(492, platform::kMaxY - 10, note);
+}
+
+std::string StepBackNoteText(StepBackNote note) {
+  switch (note.kind) {
+    case StepBackNote::Kind::None: return {};
+    case StepBackNote::Kind::Behind:
+      return kStepsBack + IntToText(static_cast<MachineWord>(note.behind));
+    case StepBackNote::Kind::AtRunStart: return std::string(kAtRunStart);
+    case StepBackNote::Kind::NoMoreKept: return std::string(kNoMoreKept);
+  }
+  return {};
+}
+
 void RedrawMenuBarAndStatus(Shell& shell) {
   DrawMenuBar(shell);
   const auto& settings = shell.settings();

@@ -81,7 +81,32 @@ void WindowScreen::CodeWindowPageUp() { shell_.listing.WindowPageUp(shell_.listi
 void WindowScreen::CodeWindowKey(unsigned char key) {
   shell_.listing.WindowKey(shell_.listing.codeWindow, key);
 }
-void WindowScreen::DrawStatusLine() { varpu::DrawStatusLine(shell_); }
+void WindowScreen::DrawStatusLine() { varpu::DrawStatusLine(shell_, StepBackNoteText(note_)); }
+
+ListingPicture WindowScreen::ListingNow() {
+  const Listing& listing = shell_.listing;
+  const ListWindow& code = listing.codeWindow;
+  const ListWindow& data = listing.dataWindow;
+  return {
+      {code.first, code.last}, {data.first, data.last}, listing.RowsOf(code), listing.RowsOf(data)};
+}
+
+void WindowScreen::ShowListing(const ListingPicture& picture) {
+  Listing& listing = shell_.listing;
+  listing.RedrawAs(listing.codeWindow, picture.code, picture.codeRows);
+  // A hidden data window has no rows of its own to draw.
+  if (shell_.settings().dataWindowShown) {
+    listing.RedrawAs(listing.dataWindow, picture.data, picture.dataRows);
+  } else {
+    listing.dataWindow.first = picture.data.first;
+    listing.dataWindow.last = picture.data.last;
+  }
+}
+
+void WindowScreen::ShowStepBackNote(StepBackNote note) {
+  note_ = note;
+  DrawStatusLine();
+}
 
 void WindowScreen::RedrawSymbols(const SymbolTable& table) {
   varpu::RedrawSymbols(shell_.platform, shell_.settings(), table);

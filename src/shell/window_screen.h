@@ -41,6 +41,9 @@ class WindowScreen final : public Dialogs, public Devices, public StepView, publ
   void CodeWindowPageUp() override;
   void CodeWindowKey(unsigned char key) override;
   void DrawStatusLine() override;
+  ListingPicture ListingNow() override;
+  void ShowListing(const ListingPicture& picture) override;
+  void ShowStepBackNote(StepBackNote note) override;
 
   // AssemblyView
   void CodeWindowLineDown() override;
@@ -50,6 +53,7 @@ class WindowScreen final : public Dialogs, public Devices, public StepView, publ
 
  private:
   Shell& shell_;
+  StepBackNote note_;  // what the status line says of a run that stepped back
 };
 
 // All eight register boxes in their normal look.

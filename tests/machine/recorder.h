@@ -67,6 +67,12 @@ class Recorder : public RecordingScreen<Devices, StepView, Tracer> {
   }
   void CodeWindowKey(unsigned char key) override { Note("scroll " + IntToText(key)); }
   void DrawStatusLine() override { Note("status"); }
+  ListingPicture ListingNow() override { return {window, window, {}, {}}; }
+  void ShowListing(const ListingPicture& picture) override {
+    Note("listing " + IntToText(picture.code.first) + "-" + IntToText(picture.code.last));
+    window = picture.code;
+  }
+  void ShowStepBackNote(StepBackNote note) override { Note("note " + NoteName(note)); }
   void BeforeInstruction(const Machine&, const SourceStore&) override { ++steps; }
   void AfterInstruction(const Machine&) override {}
 
@@ -82,6 +88,15 @@ class Recorder : public RecordingScreen<Devices, StepView, Tracer> {
       case CellLook::Stored: return "stored";
       case CellLook::Written: return "written";
       case CellLook::Released: return "released";
+    }
+    return "?";
+  }
+  static std::string NoteName(StepBackNote note) {
+    switch (note.kind) {
+      case StepBackNote::Kind::None: return "none";
+      case StepBackNote::Kind::Behind: return "behind " + IntToText(static_cast<int>(note.behind));
+      case StepBackNote::Kind::AtRunStart: return "at start";
+      case StepBackNote::Kind::NoMoreKept: return "no more kept";
     }
     return "?";
   }

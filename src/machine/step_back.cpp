@@ -1,0 +1,73 @@
+#include "machine/step_back.h"
+
+namespace varpu {
+
+namespace {
+
+void ShowNote(ExecutionContext& cx, WatchedRun& run, StepBackNote note) {
+  if (note == run.note) return;
+  run.note = note;
+  cx.view->ShowStepBackNote(note);
+}
+
+StepBackNote BehindNote(const StepHistory& history) {
+  if (history.Behind() == 0) return {};
+  return {StepBackNote::Kind::Behind, history.Behind()};
+}
+
+// The screen as at the record: the listing as it was drawn, every register box in
+// its normal look, and the record's line as the one the next pass redraws.
+void ShowRecord(ExecutionContext& cx, WatchedRun& run) {
+  cx.view->ShowListing(run.history->Picture());
+  for (int r = 0; r < kRegisterCount; ++r) cx.view->DrawRegisterBox(r, false);
+  run.previousPc = cx.machine.pc;
+}
+
+}  // namespace
+
+void StartHistory(ExecutionContext& cx, WatchedRun& run, long long steps) {
+  const Settings& settings = cx.session.settings;
+  if (!cx.showsSteps || steps <= 0 || !(settings.lineByLine || settings.commentary)) return;
+  run.history = std::make_unique<StepHistory>(StepHistoryLimits{steps});
+  cx.stepsBack = true;
+}
+
+void RecordBeforeInstruction(ExecutionContext& cx, WatchedRun& run) {
+  if (run.history) run.history->Record(cx.session, cx.view->ListingNow());
+}
+
+void NoteInstructionRan(ExecutionContext& cx, WatchedRun& run) {
+  if (!run.history) return;
+  run.history->InstructionRan();
+  ShowNote(cx, run, BehindNote(*run.history));
+}
+
+void StepBackOverInstruction(ExecutionContext& cx, WatchedRun& run) {
+  run.history->ReturnToRecord(cx.session);
+  ShowRecord(cx, run);
+  ShowNote(cx, run, BehindNote(*run.history));
+}
+
+void StepBackFurther(ExecutionContext& cx, WatchedRun& run) {
+  StepHistory& history = *run.history;
+  if (!history.UndoKept(cx.session)) {
+    using enum StepBackNote::Kind;
+    ShowNote(cx, run, {history.DroppedOldest() ? NoMoreKept : AtRunStart, history.Behind()});
+    return;
+  }
+  ShowRecord(cx, run);
+  ShowNote(cx, run, BehindNote(history));
+}
+
+void StepBackFromPopup(ExecutionContext& cx, WatchedRun& run) {
+  cx.stepBackAsked = false;
+  // Fetched but not performed: only PC and the highlighted box moved.
+  run.history->ReturnToRecord(cx.session);
+  StepBackFurther(cx, run);
+}
+
+void EndHistory(ExecutionContext& cx, WatchedRun& run) {
+  if (run.history) ShowNote(cx, run, {});
+}
+
+}  // namespace varpu

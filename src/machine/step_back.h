@@ -1,0 +1,37 @@
+#pragma once
+// Stepping back in a watched run: a record right before every instruction, and
+// the machine and the screen taken back to an earlier record. Only a run on a view
+// in line-by-line or commentary mode keeps the history.
+
+#include <memory>
+
+#include "machine/execution_context.h"
+#include "machine/step_history.h"
+
+namespace varpu {
+
+// What the watched loop keeps from one pass to the next.
+struct WatchedRun {
+  MachineWord previousPc = 0;            // the line last highlighted in the code window
+  std::unique_ptr<StepHistory> history;  // null: "-" steps back nowhere
+  StepBackNote note;                     // what the status line says of it
+};
+
+// A history of up to `steps` instructions when the run waits between them.
+void StartHistory(ExecutionContext& cx, WatchedRun& run, long long steps);
+void RecordBeforeInstruction(ExecutionContext& cx, WatchedRun& run);
+void NoteInstructionRan(ExecutionContext& cx, WatchedRun& run);
+
+// At a wait after an instruction: the machine and the screen as right before it.
+void StepBackOverInstruction(ExecutionContext& cx, WatchedRun& run);
+// Right before an instruction: the one before it undone too, or the note that none
+// is left.
+void StepBackFurther(ExecutionContext& cx, WatchedRun& run);
+// The popup of an instruction stepped back: it is dropped unperformed, and the
+// instruction before it undone.
+void StepBackFromPopup(ExecutionContext& cx, WatchedRun& run);
+
+// The end of the run: the status line without the note.
+void EndHistory(ExecutionContext& cx, WatchedRun& run);
+
+}  // namespace varpu
