@@ -188,6 +188,36 @@ TEST_F(ListingTest, LineDownMovesThePixelsAndDrawsTheNewBottomLine) {
   EXPECT_EQ(RowPixels(2), secondRow);
 }
 
+// What a run that steps back draws again: each row's look moves with its pixels on
+// a line scroll, a redraw forgets it, and RedrawAs gives back the same pixels.
+TEST_F(ListingTest, RowsKeepHowTheyWereDrawnAndAreDrawnSoAgain) {
+  Program(511, true);
+  listing.LayoutWindows(24);
+  ListWindow& w = listing.codeWindow;
+  listing.WindowHome(w);
+  listing.DrawListLine(w, 3, 3, 1);   // a stored cell's line, in the menu colour
+  listing.DrawListLine(w, 4, 15, 3);  // the executing line, inverted
+  const ListingPicture::Rows rows = listing.RowsOf(w);
+  const LineRange range{w.first, w.last};
+  std::vector<std::vector<int>> pixels;
+  for (int r = 1; r <= 23; ++r) pixels.push_back(RowPixels(r));
+  EXPECT_NE(rows[3], rows[0]);
+  EXPECT_NE(rows[4], rows[3]);
+
+  listing.WindowKey(w, scan::kDown);
+  EXPECT_EQ(listing.RowsOf(w)[2], rows[3]);
+  EXPECT_EQ(listing.RowsOf(w)[3], rows[4]);
+  EXPECT_EQ(listing.RowsOf(w)[22], rows[0]);
+  listing.WindowKey(w, scan::kPgDn);
+  EXPECT_EQ(listing.RowsOf(w)[2], rows[0]);
+
+  listing.RedrawAs(w, range, rows);
+  EXPECT_EQ(w.first, 0);
+  EXPECT_EQ(w.last, 22);
+  for (int r = 1; r <= 23; ++r)
+    EXPECT_EQ(RowPixels(r), pixels[static_cast<std::size_t>(r - 1)]) << r;
+}
+
 TEST_F(ListingTest, EmptyTextBeforeTranslationLeavesTheWindowEmpty) {
   Program(-1, false);
   listing.codeWindow.limit = -1;
