@@ -23,6 +23,7 @@ TEST(WebKeys, KeysGiveCharactersOrZeroAndTheScanCode) {
       {"L", "L"},
       {"5", "5"},
       {"?", "?"},
+      {"-", "-"},
       {"\xC3\xA4", "\x84"},  // ä
       {"\xC3\x96", "\x99"},  // Ö
       {"Home", std::string("\0\x47", 2)},

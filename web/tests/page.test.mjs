@@ -95,6 +95,13 @@ describe("the page", () => {
     await done();
   });
 
+  test("steps back in line-by-line mode with - and Backspace, and forward again", async () => {
+    const { page, done } = await visit();
+    await expectPicture(page, "startup.png");
+    await playScript(page, readScript("web-step-back.script"));
+    await done();
+  });
+
   test("lists a file brought in from the computer in the file dialog, and keeps it for the next visit", async () => {
     const { page, context, done } = await visit();
     await expectPicture(page, "startup.png");
