@@ -65,6 +65,7 @@ bool Listing::IsShown(const ListWindow& w) const {
 void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour) {
   if (!IsShown(w) || i < w.first || i > w.last) return;
   const int row = i - w.first;
+  LooksOf(w).Drawn(row, fill, textColour);
   SelectWindow(w);
   // Only asks where the pointer is, without polling: drawing takes no input.
   const auto mouse = platform_.MousePosition();
@@ -85,7 +86,6 @@ void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour)
     screen.SetColor(dataLine ? ega::kYellow : textColour);
     DrawListingText(screen, 1, y + 3, store, i);
   }
-  LooksOf(w).Drawn(row, fill, textColour);
   RestoreScreen();
 }
 

@@ -59,8 +59,8 @@ class Listing {
  private:
   // Moves the window's rows one text row down (a line inserted at the top) or up.
   void ShiftRows(const ListWindow& w, bool down);
-  RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind == 0 ? 0 : 1]; }
-  const RowLooks& LooksOf(const ListWindow& w) const { return rowLooks_[w.kind == 0 ? 0 : 1]; }
+  RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind != 0]; }
+  const RowLooks& LooksOf(const ListWindow& w) const { return rowLooks_[w.kind != 0]; }
 
   platform::Platform& platform_;
   Session& session_;

@@ -14,8 +14,9 @@ class RowLooks {
  public:
   static constexpr std::uint16_t kUndrawn = 0xFFFF;  // cleared, not drawn since
 
+  // Colours are 0..15, so each fits its byte.
   static std::uint16_t Code(int fill, int ink) {
-    return static_cast<std::uint16_t>((fill & 0xFF) << 8 | (ink & 0xFF));
+    return static_cast<std::uint16_t>(fill << 8 | ink);
   }
   static int Fill(std::uint16_t code) { return code >> 8; }
   static int Ink(std::uint16_t code) { return code & 0xFF; }

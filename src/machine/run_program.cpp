@@ -95,7 +95,7 @@ void TakeSpeedKey(ExecutionContext& cx) {
   }
 }
 
-void PollKeys(ExecutionContext& cx) {
+inline void PollKeys(ExecutionContext& cx) {
   unsigned char& key = cx.session.lastKey;
   if (cx.dialogs.KeyPressed()) key = cx.dialogs.ReadKey();
   if (cx.dialogs.MouseButtonIs(2)) key = kEsc;
@@ -120,8 +120,9 @@ void WaitBehind(ExecutionContext& cx, WatchedRun& run) {
 }
 
 // A wait after an instruction stepped back. In commentary mode the instruction's
-// popup, shown again by the next pass, is the wait before it.
-void StepBackAtWait(ExecutionContext& cx, WatchedRun& run) {
+// popup, shown again by the next pass, is the wait before it. Cold, as every
+// step back: a person asked for it.
+[[gnu::cold]] void StepBackAtWait(ExecutionContext& cx, WatchedRun& run) {
   StepBackOverInstruction(cx, run);
   if (!cx.session.settings.commentary) WaitBehind(cx, run);
 }

@@ -32,12 +32,11 @@ void StartHistory(ExecutionContext& cx, WatchedRun& run, long long steps) {
   cx.stepsBack = true;
 }
 
-void RecordBeforeInstruction(ExecutionContext& cx, WatchedRun& run) {
-  if (run.history) run.history->Record(cx.session, cx.view->ListingNow());
+void RecordNow(ExecutionContext& cx, WatchedRun& run) {
+  run.history->Record(cx.session, cx.view->ListingNow());
 }
 
-void NoteInstructionRan(ExecutionContext& cx, WatchedRun& run) {
-  if (!run.history) return;
+void NoteRan(ExecutionContext& cx, WatchedRun& run) {
   run.history->InstructionRan();
   ShowNote(cx, run, BehindNote(*run.history));
 }

@@ -19,8 +19,16 @@ struct WatchedRun {
 
 // A history of up to `steps` instructions when the run waits between them.
 void StartHistory(ExecutionContext& cx, WatchedRun& run, long long steps);
-void RecordBeforeInstruction(ExecutionContext& cx, WatchedRun& run);
-void NoteInstructionRan(ExecutionContext& cx, WatchedRun& run);
+void RecordNow(ExecutionContext& cx, WatchedRun& run);
+void NoteRan(ExecutionContext& cx, WatchedRun& run);
+
+// Inline, so that a run without a history (speed 9 in the window) pays a test.
+inline void RecordBeforeInstruction(ExecutionContext& cx, WatchedRun& run) {
+  if (run.history) RecordNow(cx, run);
+}
+inline void NoteInstructionRan(ExecutionContext& cx, WatchedRun& run) {
+  if (run.history) NoteRan(cx, run);
+}
 
 // At a wait after an instruction: the machine and the screen as right before it.
 void StepBackOverInstruction(ExecutionContext& cx, WatchedRun& run);
@@ -29,7 +37,7 @@ void StepBackOverInstruction(ExecutionContext& cx, WatchedRun& run);
 void StepBackFurther(ExecutionContext& cx, WatchedRun& run);
 // The popup of an instruction stepped back: it is dropped unperformed, and the
 // instruction before it undone.
-void StepBackFromPopup(ExecutionContext& cx, WatchedRun& run);
+[[gnu::cold]] void StepBackFromPopup(ExecutionContext& cx, WatchedRun& run);
 
 // The end of the run: the status line without the note.
 void EndHistory(ExecutionContext& cx, WatchedRun& run);

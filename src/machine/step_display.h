@@ -9,7 +9,8 @@ namespace varpu {
 
 void DrawShownRegisterBox(ExecutionContext& cx, int r, bool highlighted);
 void PauseForStep(ExecutionContext& cx);
-bool ShowCommentaryPopup(ExecutionContext& cx);
+// Cold: it waits for a person, and the steps nobody watches keep their code.
+[[gnu::cold]] bool ShowCommentaryPopup(ExecutionContext& cx);
 
 // Draws box r; a highlighted box pauses when commentary is off (the view only draws).
 inline void DrawRegisterBox(ExecutionContext& cx, int r, bool highlighted) {
