@@ -39,5 +39,32 @@ TEST_F(StatusLineTest, ShowsSpeedAndOnlyTheModesThatAreOn) {
   EXPECT_EQ(shell_->menus.speed.selected, 5);  // the submenu keeps its own item
 }
 
+TEST_F(StatusLineTest, AStepBackNoteTakesTheCommentaryWordsPlace) {
+  using enum StepBackNote::Kind;
+  EXPECT_EQ(StepBackNoteText({None, 0}), "");
+  EXPECT_EQ(StepBackNoteText({Behind, 1000000}), "Takaisin 1000000");
+  EXPECT_EQ(StepBackNoteText({AtRunStart, 4}), "Alussa");
+  EXPECT_EQ(StepBackNoteText({NoMoreKept, 4}), "Ei enempää"_cp437);
+
+  auto& settings = shell_->settings();
+  settings.lineByLine = true;
+  settings.commentary = true;
+  const auto strip = [this] {
+    std::vector<int> pixels;
+    for (int y = 336; y < 350; ++y)
+      for (int x = 321; x < 639; ++x) pixels.push_back(screen().GetPixel(x, y));
+    return pixels;
+  };
+  DrawStatusLine(*shell_);
+  const auto plain = strip();
+  DrawStatusLine(*shell_, "");
+  EXPECT_EQ(strip(), plain);
+  DrawStatusLine(*shell_, StepBackNoteText({Behind, 1000000}));
+  EXPECT_NE(strip(), plain);
+  EXPECT_TRUE(InkBetween(402, 482, settings.menuColor));  // "Riveittäin" stays
+  EXPECT_TRUE(InkBetween(572, 620, settings.menuColor));  // the note runs past "Kommentit"
+  EXPECT_FALSE(InkBetween(622, 637, settings.menuColor));
+}
+
 }  // namespace
 }  // namespace varpu::test

@@ -129,6 +129,9 @@ std::vector<Shown> ShellTexts() {
       {"status line", std::string(t::kSpeed), "Nopeus "},
       {"status line", std::string(t::kLineByLine), "Riveittäin"},
       {"status line", std::string(t::kCommentary), "Kommentit"},
+      {"status line", std::string(t::kStepsBack), "Takaisin "},
+      {"status line", std::string(t::kAtRunStart), "Alussa"},
+      {"status line", std::string(t::kNoMoreKept), "Ei enempää"},
   };
 }
 
