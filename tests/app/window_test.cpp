@@ -242,5 +242,61 @@ TEST_F(WindowTest, OneClickAnswersOneOutputBox) {
   EXPECT_EQ(varpu_->WaitForExit(30000), 0);
 }
 
+// Whether the screen's rectangle holds a pixel near the colour.
+bool ColourIn(const XwdImage& shot, const Geometry& g, int x1, int y1, int x2, int y2,
+              Rgb8 colour) {
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x)
+      if (Near(ScreenPixel(shot, g, x, y), colour.r, colour.g, colour.b)) return true;
+  return false;
+}
+
+// "-" and Backspace reach a line-by-line run in the window: back over the STORE,
+// the stored cell's line turns from the menu colour to the push's yellow again,
+// and the status line says how far behind the run is.
+TEST_F(WindowTest, MinusAndBackspaceStepBackALineByLineRun) {
+  std::filesystem::copy_file(
+      std::filesystem::path(VARPU_SOURCE_DIR) / "tests" / "gui" / "stepback" / "TAKAISIN.ASM",
+      dir_ / "TAKAISIN.ASM");
+  StartVarpu({"TAKAISIN.ASM"});
+  WaitForTheWorkingScreen();
+  const auto period = std::chrono::milliseconds(100);
+  ASSERT_TRUE(WaitUntil(
+      [this](const XwdImage& shot) { return InkIn(shot, geometry_, 9, 17, 100, 24); }, 30, period))
+      << "the program was not loaded";
+  const Rgb8 blue{0, 0, 170}, yellow{255, 255, 85};
+  // Line 008 (text row 9) and the status line after "Riveittäin".
+  const auto cellIs = [this](Rgb8 colour) {
+    return [this, colour](const XwdImage& shot) {
+      return ColourIn(shot, geometry_, 9, 129, 48, 136, colour);
+    };
+  };
+  const auto noted = [this, blue](const XwdImage& shot) {
+    return ColourIn(shot, geometry_, 492, 339, 580, 346, blue);
+  };
+  // Line by line; translate; run LOAD, PUSH and the STORE over the pushed cell.
+  for (const char* key : {"r", "s", "Return", "s", "Return", "Return", "Return"}) {
+    Key(key);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  ASSERT_TRUE(WaitUntil(cellIs(blue), 10, period)) << "the STORE did not show";
+  Key("minus");
+  EXPECT_TRUE(WaitUntil([&](const XwdImage& shot) { return cellIs(yellow)(shot) && noted(shot); },
+                        10, period))
+      << "no step back over the STORE";
+  // Back over the PUSH the cell is plain again; Enter pushes it anew.
+  Key("BackSpace");
+  EXPECT_TRUE(WaitUntil([&](const XwdImage& shot) { return !cellIs(yellow)(shot) && noted(shot); },
+                        10, period))
+      << "no step back over the PUSH";
+  Key("Return");
+  EXPECT_TRUE(WaitUntil(cellIs(yellow), 10, period)) << "the PUSH was not run again";
+  Key("Escape");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Key("Return");
+  Key("l");
+  EXPECT_EQ(varpu_->WaitForExit(30000), 0);
+}
+
 }  // namespace
 }  // namespace varpu::app_testing
