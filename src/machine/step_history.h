@@ -19,7 +19,7 @@
 namespace varpu {
 
 struct StepHistoryLimits {
-  long long steps = 1'000'000;                // instructions kept; 0 keeps no history
+  long long steps = 1'000'000;                // instructions kept, at least one
   std::size_t bytes = std::size_t{64} << 20;  // and at most this many bytes of changes
 };
 
@@ -40,7 +40,6 @@ class StepHistory {
   // At the record: one kept instruction further back. False when none is kept.
   bool UndoKept(Session& session);
 
-  bool AtRecord() const { return !ran_; }
   const ListingPicture& Picture() const { return recorded_.picture; }
   // Instructions between where the run is and the furthest point it reached.
   long long Behind() const { return furthest_ - Position(); }
