@@ -1,4 +1,4 @@
-// Over many seeded programs in line-by-line mode: N instructions, then K steps
+// Over many random programs in line-by-line mode: N instructions, then K steps
 // back, leave the machine, the listing texts and the listing's picture as N - K
 // instructions do; going forward once more leaves them as N - K + 1 do.
 
@@ -6,10 +6,11 @@
 
 #include <deque>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "machine/run_program.h"
-#include "support/seeded_program.h"
+#include "support/random_program.h"
 
 namespace varpu::testing {
 namespace {
@@ -70,10 +71,28 @@ struct Outcome {
   std::vector<ListingPicture> taken;
 };
 
-// Runs the program at `seed` on a fresh session with the keys given.
+constexpr std::uint64_t kSeries = 15;
+
+// Program `index` of the series, translated, its listing texts not the numbers'
+// own texts, so that a text that comes back shows.
+void LoadProgram(Session& session, unsigned index) {
+  const RandomProgram program = MakeRandomProgram(kSeries, index);
+  Machine& m = session.machine;
+  m.memory = program.memory;
+  for (std::size_t r = 0; r < program.registers.size(); ++r) m.registers[r] = program.registers[r];
+  m.initialSP = program.initialSP;
+  session.source.lastLine = program.lastLine;
+  session.source.translated = true;
+  for (int a = 0; a < kMemorySize; ++a) {
+    session.source.lines[static_cast<std::size_t>(a)] =
+        (a <= program.lastLine ? "KOODI " : "DATA ") + std::to_string(a);
+  }
+}
+
+// Runs program `seed` on a fresh session with the keys given.
 Outcome RunSeed(unsigned seed, std::deque<unsigned char> keys, long long maxSteps = 0) {
   auto session = std::make_unique<Session>();
-  SeededProgram(seed).Into(*session);
+  LoadProgram(*session, seed);
   session->settings.lineByLine = true;
   PlannedUser user;
   user.plan = std::move(keys);
@@ -85,8 +104,9 @@ Outcome RunSeed(unsigned seed, std::deque<unsigned char> keys, long long maxStep
 // The machine as a run starts it, before its first instruction.
 Outcome StartOf(unsigned seed) {
   Outcome start;
-  Session session;
-  SeededProgram(seed).Into(session);
+  auto owned = std::make_unique<Session>();
+  Session& session = *owned;
+  LoadProgram(session, seed);
   start.machine = session.machine;
   start.source = session.source;
   Machine& m = start.machine;

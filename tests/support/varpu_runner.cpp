@@ -59,6 +59,9 @@ class DifferentialUser final : public Dialogs, public Devices, public StepView, 
   void CodeWindowPageUp() override { first_ = std::max(first_ - kWindowHeight, 0); }
   void CodeWindowKey(unsigned char) override {}
   void DrawStatusLine() override {}
+  ListingPicture ListingNow() override { return {}; }
+  void ShowListing(const ListingPicture&) override {}
+  void ShowStepBackNote(StepBackNote) override {}
 
   void BeforeInstruction(const Machine&, const SourceStore&) override {}
   void AfterInstruction(const Machine&) override {}
