@@ -1,6 +1,6 @@
 " Checks editors/vim/ftdetect/meri4.vim: which files it takes for MERI-4. Run from
 " the top of the source tree as
-"   VARPU_VIM_LOG=LOG vim -es -N -u NONE -i NONE --cmd 'set rtp^=editors/vim' -S tests/editors/vim_ftdetect.vim
+"   VARPU_VIM_LOG=LOG vim -es -N -n -u NONE -i NONE --cmd 'set rtp^=editors/vim' -S tests/editors/vim_ftdetect.vim
 " Writes what went wrong to LOG, and then exits non-zero.
 
 let s:problems = []

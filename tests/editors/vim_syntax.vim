@@ -1,7 +1,7 @@
 " Checks editors/vim/syntax/meri4.vim on the file vim was given: the syntax loads
 " without an error and every pattern runs on every character. Without a file, on
 " a table of lines, checks the group that each of some words gets. Run as
-"   VARPU_VIM_LOG=LOG vim -es -N -u NONE -i NONE --cmd 'set rtp^=editors/vim' -S vim_syntax.vim [FILE]
+"   VARPU_VIM_LOG=LOG vim -es -N -n -u NONE -i NONE --cmd 'set rtp^=editors/vim' -S vim_syntax.vim [FILE]
 " Writes what went wrong to LOG, and then exits non-zero.
 
 scriptencoding utf-8
