@@ -1,8 +1,9 @@
 #include "platform/screen.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
+
+#include "platform/screen_rows.h"
 
 namespace varpu::platform {
 
@@ -49,7 +50,8 @@ void Screen::Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xo
   } else if (x1 == x2) {
     row[x1] = static_cast<std::uint8_t>(colour);  // a side of a rectangle: no call for one pixel
   } else {
-    std::memset(row + x1, colour, static_cast<std::size_t>(x2 - x1 + 1));
+    FillRows(row + x1, static_cast<std::size_t>(x2 - x1 + 1), 1, kScreenWidth,
+             static_cast<std::uint8_t>(colour));
   }
 }
 
@@ -62,9 +64,9 @@ void Screen::Bar(int x1, int y1, int x2, int y2) {
   const int left = std::max(x1 + vpX1_, box.x1), right = std::min(x2 + vpX1_, box.x2);
   ++generation_;
   if (left > right || top > bottom) return;
-  std::uint8_t* row = Active() + static_cast<std::size_t>(top) * kScreenWidth + left;
-  for (int y = top; y <= bottom; ++y, row += kScreenWidth)
-    std::memset(row, fillColour_, static_cast<std::size_t>(right - left + 1));
+  FillRows(Active() + static_cast<std::size_t>(top) * kScreenWidth + left,
+           static_cast<std::size_t>(right - left + 1), static_cast<std::size_t>(bottom - top + 1),
+           kScreenWidth, static_cast<std::uint8_t>(fillColour_));
 }
 
 void Screen::PutPixel(int x, int y, int colour) {
@@ -100,8 +102,9 @@ void Screen::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
 }
 
 void Screen::ClearViewport() {
-  const ClipBox whole{vpX1_, vpY1_, vpX2_, vpY2_};
-  for (int y = vpY1_; y <= vpY2_; ++y) Span(whole, vpX1_, vpX2_, y, 0, false);
+  FillRows(Active() + static_cast<std::size_t>(vpY1_) * kScreenWidth + vpX1_,
+           static_cast<std::size_t>(vpX2_ - vpX1_ + 1), static_cast<std::size_t>(vpY2_ - vpY1_ + 1),
+           kScreenWidth, 0);
   MoveTo(0, 0);
   ++generation_;
 }
@@ -120,34 +123,30 @@ SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
   image.width = x2 - x1 + 1;
   image.height = y2 - y1 + 1;
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-  const std::uint8_t* page = PagePixels(activePage_);
-  const int left = x1 + vpX1_, top = y1 + vpY1_;
-  const int from = std::max(left, 0), to = std::min(left + image.width - 1, kMaxX);
-  if (from > to) return image;
-  for (int row = 0; row < image.height; ++row) {
-    const int y = top + row;
-    if (y < 0 || y > kMaxY) continue;
-    std::memcpy(&image.pixels[static_cast<std::size_t>(row) * image.width + (from - left)],
-                page + static_cast<std::size_t>(y) * kScreenWidth + from,
-                static_cast<std::size_t>(to - from + 1));
-  }
+  const OnScreen part = PartOnScreen(x1 + vpX1_, y1 + vpY1_, image.width, image.height);
+  if (part.width == 0) return image;
+  CopyRows(&image.pixels[part.imageOffset], static_cast<std::size_t>(image.width),
+           PagePixels(activePage_) + part.pageOffset, kScreenWidth, part.width, part.rows);
   return image;
 }
 
 void Screen::PutImage(int x, int y, const SavedImage& image) {
-  const int left = x + vpX1_, top = y + vpY1_;
-  const int from = std::max(left, 0), to = std::min(left + image.width - 1, kMaxX);
   ++generation_;
-  if (from > to || image.pixels.size() < static_cast<std::size_t>(image.width) * image.height)
-    return;
-  std::uint8_t* page = Active();
-  for (int row = 0; row < image.height; ++row) {
-    const int sy = top + row;
-    if (sy < 0 || sy > kMaxY) continue;
-    std::memcpy(page + static_cast<std::size_t>(sy) * kScreenWidth + from,
-                &image.pixels[static_cast<std::size_t>(row) * image.width + (from - left)],
-                static_cast<std::size_t>(to - from + 1));
-  }
+  if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
+  const OnScreen part = PartOnScreen(x + vpX1_, y + vpY1_, image.width, image.height);
+  if (part.width == 0) return;
+  CopyRows(Active() + part.pageOffset, kScreenWidth, &image.pixels[part.imageOffset],
+           static_cast<std::size_t>(image.width), part.width, part.rows);
+}
+
+Screen::OnScreen Screen::PartOnScreen(int left, int top, int width, int height) {
+  const int fromX = std::max(left, 0), toX = std::min(left + width - 1, kMaxX);
+  const int fromY = std::max(top, 0), toY = std::min(top + height - 1, kMaxY);
+  if (fromX > toX || fromY > toY) return {};
+  return {static_cast<std::size_t>(fromY - top) * static_cast<std::size_t>(width) +
+              static_cast<std::size_t>(fromX - left),
+          static_cast<std::size_t>(fromY) * kScreenWidth + static_cast<std::size_t>(fromX),
+          static_cast<std::size_t>(toX - fromX + 1), static_cast<std::size_t>(toY - fromY + 1)};
 }
 
 void Screen::SetActivePage(int page) {

@@ -102,6 +102,12 @@ class Screen {
     int x1, y1, x2, y2;
   };
   ClipBox Clip() const;
+  // The part of a saved image at (left, top), in screen pixels, that lies on the screen.
+  struct OnScreen {
+    std::size_t imageOffset = 0, pageOffset = 0;
+    std::size_t width = 0, rows = 0;
+  };
+  static OnScreen PartOnScreen(int left, int top, int width, int height);
   std::uint8_t* Active() { return pages_[static_cast<std::size_t>(activePage_)].data(); }
   // Screen coordinates; clipped to `box`; write mode applied when xor is true.
   void Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode);

@@ -2,10 +2,10 @@
 // pixel of one figure is touched once, so drawing it twice in xor restores it.
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 
 #include "platform/screen.h"
+#include "platform/screen_rows.h"
 
 namespace varpu::platform {
 
@@ -16,13 +16,14 @@ void ThinOutlineInside(std::uint8_t* page, int x1, int y1, int x2, int y2, int c
   const auto ink = static_cast<std::uint8_t>(colour);
   const auto width = static_cast<std::size_t>(x2 - x1 + 1);
   std::uint8_t* row = page + static_cast<std::size_t>(y1) * kScreenWidth;
-  std::memset(row + x1, ink, width);
+  FillRows(row + x1, width, 1, kScreenWidth, ink);
   for (int y = y1 + 1; y < y2; ++y) {
     row += kScreenWidth;
     row[x1] = ink;
     row[x2] = ink;
   }
-  if (y2 > y1) std::memset(page + static_cast<std::size_t>(y2) * kScreenWidth + x1, ink, width);
+  if (y2 > y1)
+    FillRows(page + static_cast<std::size_t>(y2) * kScreenWidth + x1, width, 1, kScreenWidth, ink);
 }
 }  // namespace
 

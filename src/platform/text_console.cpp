@@ -1,7 +1,6 @@
 // The text console's window and line insert/delete, on the active page's pixels.
-#include <cstring>
-
 #include "platform/screen.h"
+#include "platform/screen_rows.h"
 
 namespace varpu::platform {
 
@@ -30,8 +29,7 @@ struct Strip {
   int top, bottom;  // pixel rows from the cursor row to the window's bottom, inclusive
   std::uint8_t* Row(int y) const { return page + static_cast<std::size_t>(y) * kScreenWidth + x; }
   void Fill(int y1) const {
-    for (int y = y1; y < y1 + kCellHeight; ++y)
-      std::memset(Row(y), kVacatedColour, static_cast<std::size_t>(width));
+    FillRows(Row(y1), static_cast<std::size_t>(width), kCellHeight, kScreenWidth, kVacatedColour);
   }
 };
 }  // namespace
@@ -40,8 +38,10 @@ void TextConsole::InsLine() {
   const int cursorRow = r1_ + row_ - 1;
   const Strip s{screen_.MutablePagePixels(screen_.ActivePage()), kCellWidth * (c1_ - 1),
                 kCellWidth * (c2_ - c1_ + 1), kCellHeight * (cursorRow - 1), kCellHeight * r2_ - 1};
-  for (int y = s.bottom; y >= s.top + kCellHeight; --y)
-    std::memcpy(s.Row(y), s.Row(y - kCellHeight), static_cast<std::size_t>(s.width));
+  if (s.bottom >= s.top + kCellHeight)
+    CopyRows(s.Row(s.top + kCellHeight), kScreenWidth, s.Row(s.top), kScreenWidth,
+             static_cast<std::size_t>(s.width),
+             static_cast<std::size_t>(s.bottom - s.top - kCellHeight + 1));
   s.Fill(s.top);
 }
 
@@ -49,8 +49,10 @@ void TextConsole::DelLine() {
   const int cursorRow = r1_ + row_ - 1;
   const Strip s{screen_.MutablePagePixels(screen_.ActivePage()), kCellWidth * (c1_ - 1),
                 kCellWidth * (c2_ - c1_ + 1), kCellHeight * (cursorRow - 1), kCellHeight * r2_ - 1};
-  for (int y = s.top; y + kCellHeight <= s.bottom; ++y)
-    std::memcpy(s.Row(y), s.Row(y + kCellHeight), static_cast<std::size_t>(s.width));
+  if (s.top + kCellHeight <= s.bottom)
+    CopyRows(s.Row(s.top), kScreenWidth, s.Row(s.top + kCellHeight), kScreenWidth,
+             static_cast<std::size_t>(s.width),
+             static_cast<std::size_t>(s.bottom - s.top - kCellHeight + 1));
   s.Fill(s.bottom - kCellHeight + 1);
 }
 
