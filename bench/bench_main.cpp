@@ -112,10 +112,11 @@ BENCHMARK(BM_Translation)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_HeadlessWindowRun(benchmark::State& state) {
   constexpr long long kIterations = 100'000;
   // One endless wait: the script never ends and never types.
-  platform::ScriptAction wait;
-  wait.kind = platform::ScriptAction::Kind::Wait;
-  wait.ms = 86'400'000;  // a day of virtual time, the longest a script may wait
-  platform::HeadlessBackend backend({wait}, ".");
+  platform::Script script;
+  std::string error;
+  // A day of virtual time, the longest a script may wait.
+  if (!platform::ParseScript("wait 86400000\n", script, error)) throw std::runtime_error(error);
+  platform::HeadlessBackend backend(std::move(script), ".");
   auto platform = std::make_unique<platform::Platform>(backend);
   auto shell = std::make_unique<Shell>(*platform);
   WindowScreen screen(*shell);

@@ -52,11 +52,13 @@ class InstantAnswers final : public Dialogs {
 };
 
 // A script that never ends and never types: a day of virtual time, the longest wait.
-platform::ScriptAction OneLongWait() {
+platform::Script OneLongWait() {
+  platform::Script script;
   platform::ScriptAction wait;
   wait.kind = platform::ScriptAction::Kind::Wait;
   wait.ms = 86'400'000;
-  return wait;
+  script.actions.push_back(wait);
+  return script;
 }
 
 // The headless window with a program translated, in line-by-line mode at speed 9.
@@ -75,7 +77,7 @@ struct LineByLineRig {
                       RunLimits{0, historySteps});
   }
 
-  platform::HeadlessBackend backend{{OneLongWait()}, "."};
+  platform::HeadlessBackend backend{OneLongWait(), "."};
   std::unique_ptr<platform::Platform> platform = std::make_unique<platform::Platform>(backend);
   std::unique_ptr<Shell> shell = std::make_unique<Shell>(*platform);
   WindowScreen screen{*shell};

@@ -165,21 +165,23 @@ void FuzzDifferential(const std::uint8_t* data, std::size_t size) {
 
 void FuzzHeadlessScript(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::vector<platform::ScriptAction> actions;
+  platform::Script script;
   std::string error;
-  if (!platform::ParseScript(text, actions, error)) {
+  if (!platform::ParseScript(text, script, error)) {
     Require(error.rfind("script line ", 0) == 0, "an error that does not name its line");
     return;
   }
   using Kind = platform::ScriptAction::Kind;
-  for (const platform::ScriptAction& action : actions) {
+  for (const platform::ScriptAction& action : script.actions) {
     Require(action.line >= 1, "an action without its line");
     if (action.kind == Kind::Down || action.kind == Kind::Up || action.kind == Kind::Click)
       Require(action.button == 1 || action.button == 2, "a button other than left or right");
     if (action.kind == Kind::Wait) Require(action.ms >= 0, "a negative wait");
-    if (action.kind == Kind::Shot)
-      Require(action.name.find('/') == std::string::npos && action.name.size() > 4,
+    if (action.kind == Kind::Shot) {
+      const std::string_view name = script.TextOf(action);
+      Require(name.find('/') == std::string_view::npos && name.size() > 4,
               "a shot name with directories");
+    }
   }
 }
 

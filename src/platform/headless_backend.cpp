@@ -10,50 +10,52 @@
 
 namespace varpu::platform {
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptAction> actions, std::string shotsDirectory)
-    : shotsDirectory_(std::move(shotsDirectory)) {
-  for (auto& action : actions) {
-    const bool click = action.kind == ScriptAction::Kind::Click;
-    steps_.push_back({action, false});
-    if (click) steps_.push_back({std::move(action), true});
-  }
-}
+HeadlessBackend::HeadlessBackend(Script script, std::string shotsDirectory)
+    : script_(std::move(script)), shotsDirectory_(std::move(shotsDirectory)) {}
 
-bool HeadlessBackend::Apply(const Step& step, InputState& input, const Screen& screen) {
-  const ScriptAction& a = step.action;
+HeadlessBackend::Applied HeadlessBackend::Apply(const ScriptAction& a, InputState& input,
+                                                const Screen& screen) {
   using Kind = ScriptAction::Kind;
   switch (a.kind) {
-    case Kind::Keys:
-      input.keys.insert(input.keys.end(), a.keys.begin(), a.keys.end());
-      return false;
+    case Kind::Keys: {
+      const std::string_view keys = script_.TextOf(a);
+      input.keys.insert(input.keys.end(), keys.begin(), keys.end());
+      return Applied::Done;
+    }
     case Kind::Mouse:
       input.mouse.x = a.x, input.mouse.y = a.y;
       holdPolls_ = kMouseHoldPolls;
-      return false;
+      return Applied::Done;
     case Kind::Click:
-      if (!step.release) input.mouse.x = a.x, input.mouse.y = a.y;
-      [[fallthrough]];
-    case Kind::Down:
-    case Kind::Up: {
-      const bool press = a.kind == Kind::Down || (a.kind == Kind::Click && !step.release);
+      // A click is a press at (x, y), held like a mouse line, then its release.
+      releaseDue_ = !releaseDue_;
+      afterKeys_ = false;
+      if (releaseDue_) input.mouse.x = a.x, input.mouse.y = a.y;
       input.mouse.buttons =
-          press ? (input.mouse.buttons | a.button) : (input.mouse.buttons & ~a.button);
+          releaseDue_ ? (input.mouse.buttons | a.button) : (input.mouse.buttons & ~a.button);
       holdPolls_ = kMouseHoldPolls;
-      return false;
-    }
+      return releaseDue_ ? Applied::Stays : Applied::Done;
+    case Kind::Down:
+    case Kind::Up:
+      input.mouse.buttons = a.kind == Kind::Down ? (input.mouse.buttons | a.button)
+                                                 : (input.mouse.buttons & ~a.button);
+      holdPolls_ = kMouseHoldPolls;
+      return Applied::Done;
     case Kind::Wait:
       if (!waitStart_) waitStart_ = microseconds_;
-      if (microseconds_ - *waitStart_ < static_cast<std::uint64_t>(a.ms) * 1000) return false;
+      if (microseconds_ - *waitStart_ < static_cast<std::uint64_t>(a.ms) * 1000)
+        return Applied::Stays;
       waitStart_.reset();
-      return true;
+      return Applied::DoneGoOn;
     case Kind::Shot: {
       std::string error;
-      if (!WriteScreenPng(screen, shotsDirectory_ + "/" + a.name, error))
+      const std::string path = shotsDirectory_ + "/" + std::string(script_.TextOf(a));
+      if (!WriteScreenPng(screen, path, error))
         throw std::runtime_error("script line " + std::to_string(a.line) + ": " + error);
-      return true;
+      return Applied::DoneGoOn;
     }
   }
-  return true;
+  return Applied::DoneGoOn;
 }
 
 // A line after a key takes effect only when the program looks at the keyboard
@@ -74,15 +76,13 @@ void HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
     return;
   }
   while (MayApplyNext(input)) {
-    if (next_ >= steps_.size()) throw QuitRequested{};
-    const Step& step = steps_[next_];
-    const bool waiting = step.action.kind == ScriptAction::Kind::Wait;
-    const bool goOn = Apply(step, input, screen);
-    if (!waiting || goOn) {
-      ++next_;
-      afterKeys_ = step.action.kind == ScriptAction::Kind::Keys;
-    }
-    if (!goOn) return;
+    if (next_ >= script_.actions.size()) throw QuitRequested{};
+    const ScriptAction& action = script_.actions[next_];
+    const Applied applied = Apply(action, input, screen);
+    if (applied == Applied::Stays) return;
+    ++next_;
+    afterKeys_ = action.kind == ScriptAction::Kind::Keys;
+    if (applied == Applied::Done) return;
   }
 }
 
@@ -95,37 +95,60 @@ void HeadlessBackend::Delay(int ms, InputState&, const Screen&, bool) {
 std::uint64_t HeadlessBackend::Milliseconds() { return microseconds_ / 1000; }
 
 namespace {
-constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+
+constexpr std::uintmax_t kMaxScriptBytes = 16 * 1024 * 1024;
+
+std::string TooLarge(const std::string& path) {
+  return "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+}
+
+// Line by line, as the file is: no buffer for the whole text. The size was checked
+// before; the count guards against a file that grows while it is read. `path` is
+// the script's name as messages show it.
+bool ReadScriptFile(std::ifstream& in, const std::string& path, Script& script,
+                    std::string& error) {
+  ScriptParser parser;
+  std::uintmax_t bytes = 0;
+  for (std::string line; std::getline(in, line);) {
+    bytes += line.size() + (in.eof() ? 0 : 1);
+    if (bytes > kMaxScriptBytes) {
+      error = TooLarge(path);
+      return false;
+    }
+    if (!parser.AddLine(line, error)) return false;
+  }
+  if (in.bad()) {  // it opened, but reading failed part-way (EIO)
+    error = "cannot read the script " + path;
+    return false;
+  }
+  script = std::move(parser.script());
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Backend> OpenHeadlessBackend(const HeadlessOptions& options, std::string& error) {
   // A script is a small regular file: a directory, a device or a FIFO is refused,
-  // and reading stops at a size no script reaches.
+  // and so is a size no script reaches. The path is shown as the terminal may print it.
   const std::string shown = TerminalForm(options.scriptPath);
   std::error_code failure;
   if (!std::filesystem::is_regular_file(options.scriptPath, failure)) {
     error = "the script " + shown + " is not a regular file";
     return nullptr;
   }
+  const std::uintmax_t size = std::filesystem::file_size(options.scriptPath, failure);
   std::ifstream in(options.scriptPath, std::ios::binary);
-  if (!in) {
+  if (failure || !in) {
     error = "cannot read the script " + shown;
     return nullptr;
   }
-  std::string text(kMaxScriptBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {  // it opened, but reading failed part-way (EIO)
-    error = "cannot read the script " + shown;
+  if (size > kMaxScriptBytes) {
+    error = TooLarge(shown);
     return nullptr;
   }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxScriptBytes) {
-    error = "the script " + shown + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-    return nullptr;
-  }
-  std::vector<ScriptAction> actions;
-  if (!ParseScript(text, actions, error)) return nullptr;
-  return std::make_unique<HeadlessBackend>(std::move(actions), options.shotsDirectory);
+  Script script;
+  if (!ReadScriptFile(in, shown, script, error)) return nullptr;
+  return std::make_unique<HeadlessBackend>(std::move(script), options.shotsDirectory);
 }
 
 }  // namespace varpu::platform

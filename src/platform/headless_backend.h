@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/headless_script.h"
 #include "platform/platform.h"
@@ -13,7 +12,7 @@ namespace varpu::platform {
 
 class HeadlessBackend : public Backend {
  public:
-  HeadlessBackend(std::vector<ScriptAction> actions, std::string shotsDirectory);
+  HeadlessBackend(Script script, std::string shotsDirectory);
 
   // Applies script lines while the key buffer is empty; throws QuitRequested when
   // the script is used up. A screenshot that cannot be written throws
@@ -33,16 +32,15 @@ class HeadlessBackend : public Backend {
   static constexpr std::uint64_t kPollMicroseconds = 10;
 
  private:
-  struct Step {
-    ScriptAction action;
-    bool release = false;  // the second half of a click
-  };
-  // Applies the current step; true when the next one may follow in the same poll.
-  bool Apply(const Step& step, InputState& input, const Screen& screen);
+  // What applying a line did: it goes on at later polls (a wait, a click before its
+  // release), or it is done and the next line may follow in the same poll or not.
+  enum class Applied { Stays, Done, DoneGoOn };
+  Applied Apply(const ScriptAction& action, InputState& input, const Screen& screen);
   bool MayApplyNext(const InputState& input) const;
 
-  std::vector<Step> steps_;
+  Script script_;
   std::size_t next_ = 0;
+  bool releaseDue_ = false;  // the current line is a click whose press has been applied
   std::string shotsDirectory_;
   std::uint64_t microseconds_ = 0;
   std::optional<std::uint64_t> waitStart_;

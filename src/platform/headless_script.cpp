@@ -1,7 +1,7 @@
 #include "platform/headless_script.h"
 
+#include <algorithm>
 #include <array>
-#include <sstream>
 
 #include "common/decimal.h"
 #include "platform/cp437.h"
@@ -35,47 +35,54 @@ bool ParseInt(std::string_view word, int low, int high, int& value) {
   return parsed.has_value();
 }
 
-bool ParseButton(std::string_view word, int& button) {
+bool ParseButton(std::string_view word, std::uint8_t& button) {
   if (word == "left") button = 1;
   else if (word == "right") button = 2;
   else return false;
   return true;
 }
 
-std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::istringstream in{std::string(line)};
-  for (std::string w; in >> w;) {
+// The blanks that separate words, as a stream's >> takes them.
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+
+using WordList = std::vector<std::string_view>;
+
+WordList Words(std::string_view line) {
+  WordList words;
+  for (std::size_t start = line.find_first_not_of(kBlanks); start != std::string_view::npos;
+       start = line.find_first_not_of(kBlanks, start)) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, start), line.size());
+    const std::string_view w = line.substr(start, end - start);
     if (w[0] == '#' && !(words.size() == 1 && words[0] == "key" && w == "#")) break;
     words.push_back(w);
+    start = end;
   }
   return words;
 }
 
 // Each parser below returns empty when its line is good, else what is wrong with it.
-using WordList = std::vector<std::string>;
+// Key texts and shot names go into `text`.
 using Kind = ScriptAction::Kind;
 
-std::string ParseType(std::string_view line, ScriptAction& action) {
+std::string ParseType(std::string_view line, ScriptAction& action, std::string& text) {
   action.kind = Kind::Keys;
   // The line starts with the verb (blanks before it are gone); one blank follows.
   if (line.size() <= 5 || line.compare(0, 4, "type") != 0 || (line[4] != ' ' && line[4] != '\t'))
     return "type needs a text after one blank";
-  return Utf8ToCp437Exactly(line.substr(5), action.keys)
-             ? ""
-             : "type text is not valid UTF-8 in code page 437";
+  return Utf8ToCp437Exactly(line.substr(5), text) ? ""
+                                                  : "type text is not valid UTF-8 in code page 437";
 }
 
-std::string ParseKey(const WordList& words, ScriptAction& action) {
+std::string ParseKey(const WordList& words, ScriptAction& action, std::string& text) {
   action.kind = Kind::Keys;
   if (words.size() != 2) return "key needs one key";
-  action.keys = NamedKeyBytes(kScriptKeys, words[1]);
-  if (action.keys.empty()) action.keys = CharacterKeyBytes(words[1]);
-  return action.keys.empty() ? "unknown key \"" + words[1] + "\"" : "";
+  text = NamedKeyBytes(kScriptKeys, words[1]);
+  if (text.empty()) text = CharacterKeyBytes(words[1]);
+  return text.empty() ? "unknown key \"" + std::string(words[1]) + "\"" : "";
 }
 
 std::string ParsePointer(const WordList& words, ScriptAction& action) {
-  const std::string& verb = words[0];
+  const std::string verb(words[0]);
   if (verb == "down" || verb == "up") {
     action.kind = verb == "down" ? Kind::Down : Kind::Up;
     if (words.size() != 2 || !ParseButton(words[1], action.button))
@@ -86,66 +93,79 @@ std::string ParsePointer(const WordList& words, ScriptAction& action) {
   const bool withButton = action.kind == Kind::Click && words.size() == 4;
   if (words.size() != 3 && !withButton)
     return verb + " needs X Y" + (verb == "click" ? " [left|right]" : "");
-  if (!ParseInt(words[1], 0, kMaxX, action.x) || !ParseInt(words[2], 0, kMaxY, action.y))
+  int x = 0, y = 0;
+  if (!ParseInt(words[1], 0, kMaxX, x) || !ParseInt(words[2], 0, kMaxY, y))
     return "position outside 0..639, 0..349";
+  action.x = static_cast<std::uint16_t>(x);
+  action.y = static_cast<std::uint16_t>(y);
   if (withButton && !ParseButton(words[3], action.button)) return "button must be left or right";
   return "";
 }
 
-std::string ParseShot(const WordList& words, ScriptAction& action) {
+std::string ParseShot(const WordList& words, ScriptAction& action, std::string& text) {
   action.kind = Kind::Shot;
   if (words.size() != 2) return "shot needs a file name";
-  const std::string& n = action.name = words[1];
-  if (n.size() <= 4 || n.compare(n.size() - 4, 4, ".png") != 0)
-    return "shot file name must end in .png";
-  if (n.find('/') != std::string::npos || n[0] == '.')
+  const std::string_view n = words[1];
+  if (n.size() <= 4 || n.substr(n.size() - 4) != ".png") return "shot file name must end in .png";
+  if (n.find('/') != std::string_view::npos || n[0] == '.')
     return "shot file name must not name a directory";
+  text = n;
   return "";
 }
 
-std::string ParseLine(std::string_view line, ScriptAction& action) {
+std::string ParseLine(std::string_view line, ScriptAction& action, std::string& text) {
   const auto words = Words(line);
   if (words.empty()) return "unreadable line";
-  const std::string& verb = words[0];
-  if (verb == "type") return ParseType(line, action);
-  if (verb == "key") return ParseKey(words, action);
+  const std::string_view verb = words[0];
+  if (verb == "type") return ParseType(line, action, text);
+  if (verb == "key") return ParseKey(words, action, text);
   if (verb == "mouse" || verb == "click" || verb == "down" || verb == "up")
     return ParsePointer(words, action);
-  if (verb == "shot") return ParseShot(words, action);
+  if (verb == "shot") return ParseShot(words, action, text);
   if (verb == "wait") {
     action.kind = Kind::Wait;
     if (words.size() != 2 || !ParseInt(words[1], 0, 86'400'000, action.ms))
       return "wait needs milliseconds";
     return "";
   }
-  return "unknown action \"" + verb + "\"";
+  return "unknown action \"" + std::string(verb) + "\"";
 }
 
 }  // namespace
 
-bool ParseScript(std::string_view text, std::vector<ScriptAction>& actions, std::string& error) {
-  actions.clear();
-  int number = 0;
+bool ScriptParser::AddLine(std::string_view line, std::string& error) {
+  ++lines_;
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  const std::size_t first = line.find_first_not_of(" \t\v\f\r");
+  if (first == std::string_view::npos || line[first] == '#') return true;
+  ScriptAction action;
+  action.line = lines_;
+  std::string text;
+  const std::string problem = ParseLine(line.substr(first), action, text);
+  if (!problem.empty()) {
+    error = "script line " + std::to_string(lines_) + ": " + problem;
+    return false;
+  }
+  action.textStart = static_cast<std::uint32_t>(script_.text.size());
+  action.textSize = static_cast<std::uint32_t>(text.size());
+  script_.text += text;
+  script_.actions.push_back(action);
+  return true;
+}
+
+bool ParseScript(std::string_view text, Script& script, std::string& error) {
+  ScriptParser parser;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(start, end - start);
-    start = end + 1;
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t first = line.find_first_not_of(" \t\v\f\r");
-    if (first == std::string_view::npos || line[first] == '#') continue;
-    ScriptAction action;
-    action.line = number;
-    const std::string problem = ParseLine(line.substr(first), action);
-    if (!problem.empty()) {
-      error = "script line " + std::to_string(number) + ": " + problem;
-      actions.clear();
+    if (!parser.AddLine(text.substr(start, end - start), error)) {
+      script = {};
       return false;
     }
-    actions.push_back(std::move(action));
+    start = end + 1;
   }
+  script = std::move(parser.script());
   return true;
 }
 

@@ -91,6 +91,15 @@ TEST_F(HeadlessTest, KeysArriveOnlyAfterEarlierOnesAreReadThenTheScriptEndsThePr
   EXPECT_THROW(platform.KeyPressed(), QuitRequested);
 }
 
+TEST_F(HeadlessTest, LinesEndAtLfOrCrLfAndTheLastNeedsNoLineEnd) {
+  auto backend = Open("key A\r\n\r\nkey B\nkey C");
+  Platform platform(*backend);
+  EXPECT_EQ(platform.ReadKey(), 'A');
+  EXPECT_EQ(platform.ReadKey(), 'B');
+  EXPECT_EQ(platform.ReadKey(), 'C');
+  EXPECT_THROW(platform.KeyPressed(), QuitRequested);
+}
+
 TEST_F(HeadlessTest, ShotSavesTheShownPageWithItsPalette) {
   auto backend = Open("shot picture.png\nkey x\n");
   Platform platform(*backend);
@@ -161,6 +170,12 @@ TEST_F(HeadlessTest, BadScriptOrShotDirectoryIsReported) {
   EXPECT_EQ(error, "script line 2: unknown key \"Nope\"");
   EXPECT_FALSE(OpenHeadlessBackend({(dir / "missing.script").string(), dir.string()}, error));
   EXPECT_NE(error.find("missing.script"), std::string::npos);
+  {
+    std::ofstream(dir / "huge.script") << "key A\n";
+    fs::resize_file(dir / "huge.script", 16 * 1024 * 1024 + 1);  // sparse: no real bytes
+  }
+  EXPECT_FALSE(OpenHeadlessBackend({(dir / "huge.script").string(), dir.string()}, error));
+  EXPECT_NE(error.find("larger than 16777216 bytes"), std::string::npos) << error;
 
   std::ofstream(dir / "s.script") << "shot a.png\n";
   auto backend =
@@ -181,9 +196,9 @@ namespace {
 // wait must not let it in while the program has not yet acted on the key.
 TEST(HeadlessLines, LineAfterAKeyWaitsForTheNextKeyboardPoll) {
   std::string error;
-  std::vector<ScriptAction> actions;
-  ASSERT_TRUE(ParseScript("key a\nmouse 5 7\n", actions, error)) << error;
-  HeadlessBackend backend(std::move(actions), ".");
+  Script script;
+  ASSERT_TRUE(ParseScript("key a\nmouse 5 7\n", script, error)) << error;
+  HeadlessBackend backend(std::move(script), ".");
   Platform platform(backend);
   EXPECT_EQ(platform.ReadKey(), 'a');
   EXPECT_NE(platform.MouseRead().x, 5);  // a mouse poll right after the key: not yet
@@ -195,9 +210,9 @@ TEST(HeadlessLines, LineAfterAKeyWaitsForTheNextKeyboardPoll) {
 // Flushing what was typed during an operation drops no key the script gives later.
 TEST(HeadlessLines, FlushDropsNoLaterKey) {
   std::string error;
-  std::vector<ScriptAction> actions;
-  ASSERT_TRUE(ParseScript("key s\n", actions, error)) << error;
-  HeadlessBackend backend(std::move(actions), ".");
+  Script script;
+  ASSERT_TRUE(ParseScript("key s\n", script, error)) << error;
+  HeadlessBackend backend(std::move(script), ".");
   Platform platform(backend);
   platform.FlushKeys();
   EXPECT_EQ(platform.ReadKey(), 's');

@@ -39,28 +39,32 @@ TEST(HeadlessScript, GoodLines) {
       {"shot menus-1.png\r", Kind::Shot, ""},
   };
   for (const auto& c : cases) {
-    std::vector<ScriptAction> actions;
+    Script script;
     std::string error;
-    ASSERT_TRUE(ParseScript(c.line, actions, error)) << c.line << ": " << error;
-    ASSERT_EQ(actions.size(), 1u) << c.line;
-    EXPECT_EQ(actions[0].kind, c.kind) << c.line;
-    EXPECT_EQ(actions[0].keys, c.keys) << c.line;
+    ASSERT_TRUE(ParseScript(c.line, script, error)) << c.line << ": " << error;
+    ASSERT_EQ(script.actions.size(), 1u) << c.line;
+    EXPECT_EQ(script.actions[0].kind, c.kind) << c.line;
+    if (c.kind == Kind::Keys) {
+      EXPECT_EQ(script.TextOf(script.actions[0]), c.keys) << c.line;
+    }
   }
 }
 
 TEST(HeadlessScript, FieldsCommentsAndLineNumbers) {
-  std::vector<ScriptAction> actions;
+  Script script;
   std::string error;
-  ASSERT_TRUE(
-      ParseScript("# a comment\n\n  \nclick 5 6 right\nwait 40\nshot a.png\n", actions, error))
+  ASSERT_TRUE(ParseScript("# a comment\n\n  \nclick 5 6 right\nwait 40\nshot a.png\ntype ab\n",
+                          script, error))
       << error;
-  ASSERT_EQ(actions.size(), 3u);
+  const auto& actions = script.actions;
+  ASSERT_EQ(actions.size(), 4u);
   EXPECT_EQ(actions[0].line, 4);
   EXPECT_EQ(actions[0].x, 5);
   EXPECT_EQ(actions[0].y, 6);
   EXPECT_EQ(actions[0].button, 2);
   EXPECT_EQ(actions[1].ms, 40);
-  EXPECT_EQ(actions[2].name, "a.png");
+  EXPECT_EQ(script.TextOf(actions[2]), "a.png");
+  EXPECT_EQ(script.TextOf(actions[3]), "ab");  // each text apart from the one before it
 }
 
 TEST(HeadlessScript, BadLinesNameTheirNumber) {
@@ -96,12 +100,12 @@ TEST(HeadlessScript, BadLinesNameTheirNumber) {
       "\v\vtype",
   };
   for (const char* line : bad) {
-    std::vector<ScriptAction> actions;
+    Script script;
     std::string error;
-    EXPECT_FALSE(ParseScript(std::string("key A\n# fine\n") + line + "\nkey B\n", actions, error))
+    EXPECT_FALSE(ParseScript(std::string("key A\n# fine\n") + line + "\nkey B\n", script, error))
         << line;
     EXPECT_EQ(error.rfind("script line 3: ", 0), 0u) << line << " -> " << error;
-    EXPECT_TRUE(actions.empty()) << line;
+    EXPECT_TRUE(script.actions.empty()) << line;
   }
 }
 
