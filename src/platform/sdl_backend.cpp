@@ -13,6 +13,7 @@
 #include "platform/button_hold.h"
 #include "platform/frame_image.h"
 #include "platform/frame_scaling.h"
+#include "platform/idle_pace.h"
 #include "platform/sdl_keys.h"
 
 namespace varpu::platform {
@@ -20,7 +21,6 @@ namespace varpu::platform {
 namespace {
 
 constexpr Uint32 kFrameInterval = 16;  // ms: at most about 60 frames a second
-constexpr int kIdleWaitMs = 5;
 
 // Where the 4:3 picture lies in an area of the given size.
 SDL_Rect Letterbox(int width, int height) {
@@ -64,7 +64,9 @@ class SdlBackend : public Backend {
   void Idle() override {
     lastPump_ = 0;  // after waiting, the next poll looks at the events at once
     PresentIfDue();
-    SDL_WaitEventTimeout(nullptr, kIdleWaitMs);  // leaves the event for the next poll
+    const double now = static_cast<double>(SDL_GetTicks64());
+    // Returns at the first event, which it leaves for the next poll.
+    SDL_WaitEventTimeout(nullptr, pace_.WaitMs(now, screen_ ? screen_->Generation() : 0));
     if (SDL_HasEvent(SDL_QUIT)) throw QuitRequested{};
   }
 
@@ -123,6 +125,7 @@ class SdlBackend : public Backend {
   }
 
   void Handle(const SDL_Event& event, InputState& input) {
+    pace_.Activity(static_cast<double>(SDL_GetTicks64()));
     switch (event.type) {
       case SDL_QUIT: throw QuitRequested{};
       case SDL_WINDOWEVENT:
@@ -208,6 +211,7 @@ class SdlBackend : public Backend {
   Uint64 lastPresent_ = 0;
   Uint64 lastPump_ = 0;  // when the events were last gathered
   ButtonHold buttons_;
+  IdlePace pace_;
 };
 
 // About 1280 x 960, but never larger than the display: the 4:3 size that fits

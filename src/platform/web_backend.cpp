@@ -12,6 +12,7 @@
 #include "platform/backends.h"
 #include "platform/button_hold.h"
 #include "platform/frame_image.h"
+#include "platform/idle_pace.h"
 #include "platform/web_files.h"
 #include "platform/web_keys.h"
 
@@ -55,11 +56,6 @@ constexpr double kFrameIntervalMs = 16;  // at most about 60 frames a second
 // A busy run gives the browser its turn this often: often enough for frames and
 // events, seldom enough that the yields cost little of a run at full speed.
 constexpr double kYieldIntervalMs = 16;
-// A program waiting for input looks again after 5 ms, and after a quarter of a
-// second without input or drawing, once a frame: at rest it costs next to nothing.
-constexpr int kIdleWaitMs = 5;
-constexpr int kRestingWaitMs = 16;
-constexpr double kRestAfterMs = 250;
 // The clock is read once in this many polls: a run at full speed polls twice an
 // instruction, and a look at the clock is a call out to the page.
 constexpr int kPollsPerClockLook = 32;
@@ -88,11 +84,7 @@ class WebBackend : public Backend {
     const double now = emscripten_get_now();
     PresentIfDue(now);
     varpu_page_idle();
-    if (screen_ && screen_->Generation() != idleGeneration_) {
-      idleGeneration_ = screen_->Generation();
-      lastActivity_ = now;
-    }
-    Yield(now - lastActivity_ >= kRestAfterMs ? kRestingWaitMs : kIdleWaitMs);
+    Yield(pace_.WaitMs(now, screen_ ? screen_->Generation() : 0));
   }
 
   void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) override {
@@ -146,7 +138,7 @@ class WebBackend : public Backend {
     int numbers[3];
     for (int type; (type = varpu_page_next_event(text, sizeof text, numbers)) != kNone;) {
       Handle(type, text, numbers, input);
-      lastActivity_ = emscripten_get_now();
+      pace_.Activity(emscripten_get_now());
     }
   }
 
@@ -196,8 +188,7 @@ class WebBackend : public Backend {
   Point pointer_;
   PresentedFrame presented_;
   double lastPresent_ = -kFrameIntervalMs, lastYield_ = 0;
-  double lastActivity_ = 0;  // the last input taken, or drawing seen while waiting
-  std::uint64_t idleGeneration_ = 0;
+  IdlePace pace_;
   bool eventsWaiting_ = true;
   int pollsSinceClockLook_ = 0;
   ButtonHold buttons_;
