@@ -2,8 +2,6 @@
 // picture (our own scaling: SDL's software renderer stretches by nearest pixels,
 // and smoothly only between surfaces of one pixel format), keys and mouse from SDL
 // events, a pointer composited only when a frame is presented.
-#include <SDL.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -15,6 +13,8 @@
 #include "platform/frame_scaling.h"
 #include "platform/idle_pace.h"
 #include "platform/sdl_keys.h"
+#include "platform/sdl_library.h"
+#include "platform/window_library.h"
 
 namespace varpu::platform {
 
@@ -36,15 +36,16 @@ SDL_Rect Letterbox(int width, int height) {
 
 class SdlBackend : public Backend {
  public:
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer)
-      : window_(window),
+  SdlBackend(const VarpuSdlFunctions& sdl, SDL_Window* window, SDL_Renderer* renderer)
+      : sdl_(sdl),
+        window_(window),
         renderer_(renderer),
         frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
   ~SdlBackend() override {
-    if (texture_) SDL_DestroyTexture(texture_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-    SDL_Quit();
+    if (texture_) sdl_.DestroyTexture(texture_);
+    sdl_.DestroyRenderer(renderer_);
+    sdl_.DestroyWindow(window_);
+    sdl_.Quit();
   }
 
   // A run at full speed polls twice an instruction; the window system is asked for
@@ -53,10 +54,10 @@ class SdlBackend : public Backend {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     buttons_.StartPoll(input.mouse.buttons);
-    const Uint64 now = SDL_GetTicks64();
+    const Uint64 now = sdl_.GetTicks64();
     if (now == lastPump_) return;
     lastPump_ = now;
-    for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, input);
+    for (SDL_Event event; sdl_.PollEvent(&event);) Handle(event, input);
     pointer_ = {input.mouse.x, input.mouse.y};
     PresentIfDue();
   }
@@ -64,44 +65,44 @@ class SdlBackend : public Backend {
   void Idle() override {
     lastPump_ = 0;  // after waiting, the next poll looks at the events at once
     PresentIfDue();
-    const double now = static_cast<double>(SDL_GetTicks64());
+    const double now = static_cast<double>(sdl_.GetTicks64());
     // Returns at the first event, which it leaves for the next poll.
-    SDL_WaitEventTimeout(nullptr, pace_.WaitMs(now, screen_ ? screen_->Generation() : 0));
-    if (SDL_HasEvent(SDL_QUIT)) throw QuitRequested{};
+    sdl_.WaitEventTimeout(nullptr, pace_.WaitMs(now, screen_ ? screen_->Generation() : 0));
+    if (sdl_.HasEvent(SDL_QUIT)) throw QuitRequested{};
   }
 
   void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
-    const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(ms);
-    for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    const Uint64 end = sdl_.GetTicks64() + static_cast<Uint64>(ms);
+    for (Uint64 now = sdl_.GetTicks64(); now < end; now = sdl_.GetTicks64()) {
       SDL_Event event;
       const int wait = static_cast<int>(std::min<Uint64>(end - now, kFrameInterval));
-      if (SDL_WaitEventTimeout(&event, wait)) {
+      if (sdl_.WaitEventTimeout(&event, wait)) {
         Handle(event, input);
-        for (; SDL_PollEvent(&event);) Handle(event, input);
+        for (; sdl_.PollEvent(&event);) Handle(event, input);
       }
       pointer_ = {input.mouse.x, input.mouse.y};
       PresentIfDue();
     }
   }
 
-  std::uint64_t Milliseconds() override { return SDL_GetTicks64(); }
+  std::uint64_t Milliseconds() override { return sdl_.GetTicks64(); }
 
   void WarpPointer(int x, int y) override {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl_.GetWindowSize(window_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
     // Aim at the pixel's centre so that the motion event maps back to the same pixel.
-    SDL_WarpMouseInWindow(window_, box.x + BoxPixelAt(x, box.w, kScreenWidth),
-                          box.y + BoxPixelAt(y, box.h, kScreenHeight));
+    sdl_.WarpMouseInWindow(window_, box.x + BoxPixelAt(x, box.w, kScreenWidth),
+                           box.y + BoxPixelAt(y, box.h, kScreenHeight));
     pointer_ = {x, y};
   }
 
-  void Suspend() override { SDL_HideWindow(window_); }
+  void Suspend() override { sdl_.HideWindow(window_); }
   void Resume() override {
-    SDL_ShowWindow(window_);
-    SDL_RaiseWindow(window_);
+    sdl_.ShowWindow(window_);
+    sdl_.RaiseWindow(window_);
     presented_.Forget();
   }
 
@@ -118,14 +119,14 @@ class SdlBackend : public Backend {
 
   void MoveMouse(InputState& input, int wx, int wy) {
     int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
+    sdl_.GetWindowSize(window_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
     input.mouse.x = SourcePixelAt(wx - box.x, box.w, kScreenWidth);
     input.mouse.y = SourcePixelAt(wy - box.y, box.h, kScreenHeight);
   }
 
   void Handle(const SDL_Event& event, InputState& input) {
-    pace_.Activity(static_cast<double>(SDL_GetTicks64()));
+    pace_.Activity(static_cast<double>(sdl_.GetTicks64()));
     switch (event.type) {
       case SDL_QUIT: throw QuitRequested{};
       case SDL_WINDOWEVENT:
@@ -154,7 +155,7 @@ class SdlBackend : public Backend {
   void PresentIfDue() {
     if (!screen_) return;
     const FrameContent content = ContentOf(*screen_, pointerVisible_, pointer_.x, pointer_.y);
-    const Uint64 now = SDL_GetTicks64();
+    const Uint64 now = sdl_.GetTicks64();
     if (!presented_.Differs(content) || now - lastPresent_ < kFrameInterval) return;
     Present();
     lastPresent_ = now;
@@ -165,9 +166,9 @@ class SdlBackend : public Backend {
   // window's size changes.
   bool FitTexture(const SDL_Rect& box) {
     if (texture_ && textureSize_.w == box.w && textureSize_.h == box.h) return true;
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 box.w, box.h);
+    if (texture_) sdl_.DestroyTexture(texture_);
+    texture_ = sdl_.CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                  box.w, box.h);
     textureSize_ = box;
     scaler_ = SharpScaler{};  // a new texture is filled whole
     return texture_ != nullptr;
@@ -179,7 +180,7 @@ class SdlBackend : public Backend {
       DrawPointerArrow(pointer_.x, pointer_.y, PixelLayout::Argb, frame_.data(), kScreenWidth);
 
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    sdl_.GetRendererOutputSize(renderer_, &w, &h);
     const SDL_Rect box = Letterbox(w, h);
     if (!FitTexture(box)) return;
     scaler_.Resize(box.w, box.h);
@@ -187,17 +188,18 @@ class SdlBackend : public Backend {
     const RowSpan made = scaler_.Scale(frame_.data(), kScreenWidth);
     if (made.first <= made.last) {
       const SDL_Rect rows{0, made.first, box.w, made.last - made.first + 1};
-      SDL_UpdateTexture(texture_, &rows,
-                        scaler_.picture() + static_cast<std::size_t>(made.first) * box.w,
-                        box.w * static_cast<int>(sizeof(std::uint32_t)));
+      sdl_.UpdateTexture(texture_, &rows,
+                         scaler_.picture() + static_cast<std::size_t>(made.first) * box.w,
+                         box.w * static_cast<int>(sizeof(std::uint32_t)));
     }
 
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, &box);  // one to one
-    SDL_RenderPresent(renderer_);
+    sdl_.SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    sdl_.RenderClear(renderer_);
+    sdl_.RenderCopy(renderer_, texture_, nullptr, &box);  // one to one
+    sdl_.RenderPresent(renderer_);
   }
 
+  const VarpuSdlFunctions& sdl_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_ = nullptr;
@@ -216,20 +218,19 @@ class SdlBackend : public Backend {
 
 // About 1280 x 960, but never larger than the display: the 4:3 size that fits
 // nine tenths of its usable area.
-SDL_Rect DefaultWindowSize() {
+SDL_Rect DefaultWindowSize(const VarpuSdlFunctions& sdl) {
   SDL_Rect size{0, 0, 1280, 960};
   SDL_Rect usable{};
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+  if (sdl.GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
     const SDL_Rect fit = Letterbox(usable.w * 9 / 10, usable.h * 9 / 10);
     if (fit.w < size.w) size.w = std::max(fit.w, 320), size.h = size.w * 3 / 4;
   }
   return size;
 }
 
-const char* NoDisplayText() {
-  return "VARPU tarvitsee ikkunalleen graafisen n\u00e4yt\u00f6n. Ilman sit\u00e4 ohjelman voi "
-         "ajaa er\u00e4ajona komennolla `varpu --run TIEDOSTO` tai ohjata komentosarjalla "
-         "komennolla `varpu --headless --script SARJA`.";
+std::string NoDisplayText() {
+  return "VARPU tarvitsee ikkunalleen graafisen n\u00e4yt\u00f6n. Ilman sit\u00e4 " +
+         WithoutWindowText();
 }
 
 }  // namespace
@@ -239,37 +240,41 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
     error = NoDisplayText();
     return nullptr;
   }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    error = std::string(NoDisplayText()) + " (" + SDL_GetError() + ")";
+  // SDL is mapped only now, when a window is wanted.
+  const VarpuSdlFunctions* library = LoadWindowLibrary(error);
+  if (!library) return nullptr;
+  const VarpuSdlFunctions& sdl = *library;
+  if (sdl.Init(SDL_INIT_VIDEO) != 0) {
+    error = NoDisplayText() + " (" + sdl.GetError() + ")";
     return nullptr;
   }
-  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* driver = sdl.GetCurrentVideoDriver();
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-    SDL_Quit();
+    sdl.Quit();
     error = NoDisplayText();
     return nullptr;
   }
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   // A 640 x 350 picture needs no graphics card: software rendering starts in a
   // fraction of the time and memory that loading an OpenGL driver takes. The user's
   // own SDL_RENDER_DRIVER and SDL_FRAMEBUFFER_ACCELERATION still win.
-  SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
-  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-  const SDL_Rect size = DefaultWindowSize();
+  sdl.SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+  sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  const SDL_Rect size = DefaultWindowSize(sdl);
   SDL_Window* window =
-      SDL_CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+      sdl.CreateWindow("VARPU", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Renderer* renderer = window ? sdl.CreateRenderer(window, -1, 0) : nullptr;
   if (!renderer) {
-    error = std::string("cannot open the window: ") + SDL_GetError();
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
+    error = std::string("cannot open the window: ") + sdl.GetError();
+    if (window) sdl.DestroyWindow(window);
+    sdl.Quit();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window, 320, 240);
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_StartTextInput();
-  return std::make_unique<SdlBackend>(window, renderer);
+  sdl.SetWindowMinimumSize(window, 320, 240);
+  sdl.ShowCursor(SDL_DISABLE);
+  sdl.StartTextInput();
+  return std::make_unique<SdlBackend>(sdl, window, renderer);
 }
 
 }  // namespace varpu::platform

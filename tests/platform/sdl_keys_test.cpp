@@ -37,8 +37,7 @@ TEST(SdlKeys, KeysWithoutCharactersGiveZeroAndTheScanCode) {
       {SDLK_KP_8, KMOD_NUM, none},  // a digit, as text input
       {SDLK_KP_PERIOD, KMOD_NONE, std::string("\0\x53", 2)},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(KeyDownBytes(c.sym, c.mod), c.bytes) << SDL_GetKeyName(c.sym);
+  for (const auto& c : cases) EXPECT_EQ(KeyDownBytes(c.sym, c.mod), c.bytes) << "keycode " << c.sym;
 }
 
 TEST(SdlKeys, TypedTextBecomesCodePage437) {
