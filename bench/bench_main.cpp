@@ -23,18 +23,32 @@ namespace varpu::bench {
 
 namespace {
 
-constexpr long long kLoopIterations = 1'000'000;
-constexpr long long kLoopSteps = CountingLoopSteps(kLoopIterations);
+// The programs that the executor and the yardstick both run, translated alike.
+struct BatchProgram {
+  std::string text;
+  long long steps = 0;
+};
 
-// A batch session with the counting loop loaded and translated, as `varpu --run` has it.
+BatchProgram CountingLoop() {
+  constexpr long long kIterations = 1'000'000;
+  return {CountingLoopText(kIterations), CountingLoopSteps(kIterations)};
+}
+
+BatchProgram MixedProgram() {
+  constexpr long long kIterations = 250'000;
+  return {MixedProgramText(kIterations), MixedProgramSteps(kIterations)};
+}
+
+// A batch session with a program loaded and translated, as `varpu --run` has it.
 struct BatchRig {
-  BatchRig() : input(numbers), console(input, std::nullopt, out, err) {
-    const std::string path =
-        WriteTemporaryProgram("varpu-bench-loop.asm", CountingLoopText(kLoopIterations));
+  explicit BatchRig(const BatchProgram& program)
+      : steps(program.steps), input(numbers), console(input, std::nullopt, out, err) {
+    const std::string path = WriteTemporaryProgram("varpu-bench-batch.asm", program.text);
     if (LoadProgramFile(path, *session).status != LoadStatus::Loaded ||
         !AssembleProgram(*session, *symbols, AssemblyPorts{console}))
-      throw std::runtime_error("the counting loop did not translate: " + err.str());
+      throw std::runtime_error("the program did not translate: " + err.str());
   }
+  long long steps;
   std::unique_ptr<Session> session = app::MakeBatchSession();
   std::unique_ptr<SymbolTable> symbols = std::make_unique<SymbolTable>();
   std::istringstream numbers;
@@ -50,36 +64,41 @@ void ReportSteps(benchmark::State& state, long long stepsPerIteration) {
 
 // The yardstick: the reference interpreter, the plainest loop that does all an
 // executed instruction does to the machine.
-void BM_Yardstick(benchmark::State& state) {
+void BM_Yardstick(benchmark::State& state, BatchProgram (*program)()) {
   using namespace reference;
-  BatchRig rig;  // the same translated words
+  BatchRig rig(program());  // the same translated words
   ReferenceMachine machine;
-  machine.memory = rig.session->machine.memory;
   ReferenceDevices devices;
   for (auto _ : state) {
+    machine = ReferenceMachine{};
+    machine.memory = rig.session->machine.memory;  // the program stores into its code
     StartReferenceRun(machine, rig.session->source.lastLine, rig.session->machine.initialSP);
-    const ReferenceRun run = RunReference(machine, devices, kLoopSteps + 1);
-    if (run.end != ReferenceEnd::Halted || run.steps != kLoopSteps)
-      state.SkipWithError("the yardstick did not halt after the loop");
+    const ReferenceRun run = RunReference(machine, devices, rig.steps + 1);
+    if (run.end != ReferenceEnd::Halted || run.steps != rig.steps)
+      state.SkipWithError("the yardstick did not halt after the program");
     benchmark::DoNotOptimize(machine.registers);
   }
-  ReportSteps(state, kLoopSteps);
+  ReportSteps(state, rig.steps);
 }
-BENCHMARK(BM_Yardstick)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Yardstick, loop, CountingLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Yardstick, mixed, MixedProgram)->Unit(benchmark::kMillisecond);
 
-void BM_BatchExecutor(benchmark::State& state) {
-  BatchRig rig;
+void BM_BatchExecutor(benchmark::State& state, BatchProgram (*program)()) {
+  BatchRig rig(program());
+  const MemoryImage translated = rig.session->machine.memory;
   long long steps = 0;
   for (auto _ : state) {
+    rig.session->machine.memory = translated;  // as the yardstick starts
     const RunResult result = RunProgram(*rig.session, RunPorts{rig.console, rig.console});
     if (result.end != RunEnd::Halted) state.SkipWithError("the run did not halt");
     steps += result.steps;
   }
-  if (steps != kLoopSteps * static_cast<long long>(state.iterations()))
+  if (steps != rig.steps * static_cast<long long>(state.iterations()))
     state.SkipWithError("the executor ran a different number of steps");
-  ReportSteps(state, kLoopSteps);
+  ReportSteps(state, rig.steps);
 }
-BENCHMARK(BM_BatchExecutor)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchExecutor, loop, CountingLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchExecutor, mixed, MixedProgram)->Unit(benchmark::kMillisecond);
 
 // Both passes of a 512-line program with 49 names; each iteration starts from the
 // loaded text with an empty table, which loading gives and is left out of the time.

@@ -16,6 +16,28 @@ std::string CountingLoopText(long long iterations) {
          std::to_string(iterations) + "\n";
 }
 
+std::string MixedProgramText(long long iterations) {
+  return "        LOAD  R1, =0\n"
+         "KIERROS ADD   R1, =1\n"
+         "        PUSH  SP, R1\n"
+         "        CALL  SP, ALI\n"
+         "        POP   SP, R2\n"
+         "        COMP  R1, RAJA\n"
+         "        JLES  KIERROS\n"
+         "        SVC   SP, =HALT\n"
+         "ALI     PUSH  SP, R1\n"
+         "        PUSH  SP, R2\n"
+         "        LOAD  R3, MALLI\n"
+         "        STORE R3, PAIKKA  ; a NOP the first time, then the ADD below\n"
+         "PAIKKA  NOP\n"
+         "        POP   SP, R2\n"
+         "        POP   SP, R1\n"
+         "        EXIT  SP, =0\n"
+         "MALLI   ADD   R4, =1\n"
+         "RAJA    DC    " +
+         std::to_string(iterations) + "\n";
+}
+
 namespace {
 
 // One code line: a label every 12 lines, operands that name labels and cells.

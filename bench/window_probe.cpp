@@ -5,6 +5,9 @@
 //                                 prints the wall clock of that poll in nanoseconds
 //   varpu_window_probe run N      a run at speed 9 of a loop of N rounds, as the
 //                                 window draws it; prints steps and seconds
+//   varpu_window_probe run-headless N
+//                                 the same run on the headless backend, for a
+//                                 ratio of the two measured alike
 //   varpu_window_probe endless    an endless run at speed 9 until Esc (from
 //                                 outside), then the closing message; prints
 //                                 "running" when it starts
@@ -20,6 +23,7 @@
 #include "shell/window_screen.h"
 
 #include "platform/backends.h"
+#include "platform/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/main_program.h"
 
@@ -85,10 +89,27 @@ int Startup(Backend& window) {
   return 1;  // the main loop ended without ever polling
 }
 
+// The counting loop's run of `rounds` rounds: prints its steps and seconds.
+int TimeRun(Backend& backend, long long rounds) {
+  const double seconds = RunOnWindow(backend, varpu::bench::CountingLoopText(rounds), false);
+  std::printf("%lld %.6f\n", varpu::bench::CountingLoopSteps(rounds), seconds);
+  return 0;
+}
+
+// The headless backend with a script that waits a day: it never ends and never types.
+int TimeHeadlessRun(long long rounds) {
+  varpu::platform::Script script;
+  std::string error;
+  if (!varpu::platform::ParseScript("wait 86400000\n", script, error)) return 1;
+  varpu::platform::HeadlessBackend backend(std::move(script), ".");
+  return TimeRun(backend, rounds);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
+  if (mode == "run-headless" && argc > 2) return TimeHeadlessRun(std::stoll(argv[2]));
   std::string error;
   const auto window = varpu::platform::OpenSdlBackend(error);
   if (!window) {
@@ -96,17 +117,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (mode == "startup") return Startup(*window);
-  if (mode == "run" && argc > 2) {
-    const long long rounds = std::stoll(argv[2]);
-    const double seconds = RunOnWindow(*window, varpu::bench::CountingLoopText(rounds), false);
-    std::printf("%lld %.6f\n", varpu::bench::CountingLoopSteps(rounds), seconds);
-    return 0;
-  }
+  if (mode == "run" && argc > 2) return TimeRun(*window, std::stoll(argv[2]));
   if (mode == "endless") {
     // Two lines: a one-line program has lastLine 0, which the window takes for no program.
     RunOnWindow(*window, "SILMU   JUMP  SILMU\n        SVC   SP, =HALT\n", true);
     return 0;
   }
-  std::fprintf(stderr, "usage: varpu_window_probe startup | run N | endless\n");
+  std::fprintf(stderr, "usage: varpu_window_probe startup | run N | run-headless N | endless\n");
   return 2;
 }
