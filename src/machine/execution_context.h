@@ -52,11 +52,5 @@ inline void NoteStackHighWater(ExecutionContext& cx) {
   if (sp > cx.machine.stackHighWater && sp <= kLastAddress) cx.machine.stackHighWater = sp;
 }
 
-// Up to `budget` steps that nobody watches one by one, each followed by the stack
-// high-water mark, in one loop beside the step itself so that the step is inlined.
-// Stops early when the machine stops, Esc arrives in lastKey, or a digit does (from
-// a box that the step showed), which the run loop then takes as the speed. Returns
-// the steps taken.
-long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget);
 
 }  // namespace varpu

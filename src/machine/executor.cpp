@@ -134,18 +134,6 @@ void ExecuteStep(ExecutionContext& cx) {
   DrawRegisterBox(cx, f.firstReg, false);
 }
 
-long long ExecuteUnwatchedSteps(ExecutionContext& cx, long long budget) {
-  long long steps = 0;
-  const unsigned char& key = cx.session.lastKey;
-  while (steps < budget && key != kEsc && !cx.machine.runStopped()) {
-    ExecuteStep(cx);
-    ++steps;
-    NoteStackHighWater(cx);
-    if (key >= '0' && key <= '9') break;
-  }
-  return steps;
-}
-
 void ExecuteInstruction(Session& session, const RunPorts& ports) {
   ExecutionContext cx(session, ports);
   ExecuteStep(cx);

@@ -8,6 +8,7 @@
 #include "machine/execution_context.h"
 #include "machine/int_text.h"
 #include "machine/machine_texts.h"
+#include "machine/predecoded_executor.h"
 #include "machine/step_back.h"
 #include "machine/step_display.h"
 
@@ -181,7 +182,7 @@ long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run) {
   long long steps = 0;
   while (session.lastKey != kEsc && !cx.machine.runStopped() && StepsLeft(limits, steps) > 0) {
     if (unwatched) {
-      steps += ExecuteUnwatchedSteps(cx, StepsLeft(limits, steps));
+      steps += ExecutePredecodedSteps(cx, StepsLeft(limits, steps));
       TakeSpeedKey(cx);
     } else {
       RunStep(cx, run);

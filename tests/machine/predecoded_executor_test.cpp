@@ -1,0 +1,193 @@
+// The lean path's pre-decoded executor against the full step: the same programs run
+// both ways (the full step by giving the run a tracer, which takes every step one by
+// one) must leave the same machine, the same listing texts, the same boxes and
+// devices in the same order, and end the same way after the same number of steps.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "common/key_codes.h"
+#include "machine/instruction.h"
+#include "machine/int_text.h"
+#include "machine/opcode_table.h"
+#include "machine/run_program.h"
+#include "machine/session.h"
+
+namespace varpu::testing {
+namespace {
+
+// The user as a run meets it, noted in order; numbers come from a list, after which
+// the input has ended. Some entries end with a digit key, which changes the speed.
+class Console : public Dialogs, public Devices, public Tracer {
+ public:
+  std::vector<std::string> events;
+  std::vector<NumberEntry> numbers;
+  std::size_t nextNumber = 0;
+
+  unsigned char MessageBox(BoxKind, const std::string& text) override {
+    events.push_back("box " + text);
+    return kEnter;
+  }
+  unsigned char WaitKeyOrClick() override { return kEnter; }
+  bool KeyPressed() override { return false; }
+  unsigned char ReadKey() override { return kEnter; }
+  bool MouseButtonIs(int) override { return false; }
+  NumberEntry ReadNumber() override {
+    events.push_back("read");
+    if (nextNumber >= numbers.size()) return {0, kEsc, true};
+    return numbers[nextNumber++];
+  }
+  void ShowOutput(MachineWord value) override { events.push_back("out " + IntToText(value)); }
+  ClockReading ReadClock() override { return {2026, 12, 24, 18, 30, 5}; }
+  void BeforeInstruction(const Machine&, const SourceStore&) override {}
+  void AfterInstruction(const Machine&) override {}
+};
+
+struct Outcome {
+  RunResult result;
+  Session session;
+  std::vector<std::string> events;
+};
+
+Outcome Run(const Session& start, const std::vector<NumberEntry>& numbers, long long maxSteps,
+            bool fullSteps) {
+  Outcome outcome{{}, start, {}};
+  Console console;
+  console.numbers = numbers;
+  const RunPorts ports{console, console, nullptr, fullSteps ? &console : nullptr};
+  outcome.result = RunProgram(outcome.session, ports, {maxSteps});
+  outcome.events = console.events;
+  return outcome;
+}
+
+// Everything a run leaves but the commentary, which only the traced run builds.
+void ExpectSameEnd(const Outcome& lean, const Outcome& full, const std::string& what) {
+  const Machine& a = lean.session.machine;
+  const Machine& b = full.session.machine;
+  EXPECT_EQ(lean.result.end, full.result.end) << what;
+  EXPECT_EQ(lean.result.steps, full.result.steps) << what;
+  EXPECT_EQ(a.registers, b.registers) << what;
+  EXPECT_EQ(a.memory, b.memory) << what;
+  EXPECT_EQ(a.pc, b.pc) << what;
+  EXPECT_EQ(a.flags.greater, b.flags.greater) << what;
+  EXPECT_EQ(a.flags.equal, b.flags.equal) << what;
+  EXPECT_EQ(a.flags.less, b.flags.less) << what;
+  EXPECT_EQ(a.stop, b.stop) << what;
+  EXPECT_EQ(EncodeInstruction(a.decoded), EncodeInstruction(b.decoded)) << what;
+  EXPECT_EQ(a.operand, b.operand) << what;
+  EXPECT_EQ(a.stackHighWater, b.stackHighWater) << what;
+  EXPECT_EQ(lean.session.source.lines, full.session.source.lines) << what;
+  EXPECT_EQ(lean.session.settings.speed, full.session.settings.speed) << what;
+  EXPECT_EQ(lean.session.lastKey, full.session.lastKey) << what;
+  EXPECT_EQ(lean.events, full.events) << what;
+}
+
+// A translated session whose memory holds `words` from address 0.
+Session Program(const std::vector<MachineWord>& words, int lastLine, int initialSP) {
+  Session session;
+  session.source.translated = true;
+  session.source.lastLine = lastLine;
+  session.machine.initialSP = initialSP;
+  session.settings.speed = 9;
+  for (std::size_t a = 0; a < words.size(); ++a) session.machine.memory[a] = words[a];
+  return session;
+}
+
+void ExpectSameBothWays(const Session& start, const std::vector<NumberEntry>& numbers,
+                        long long maxSteps, const std::string& what) {
+  ExpectSameEnd(Run(start, numbers, maxSteps, false), Run(start, numbers, maxSteps, true), what);
+}
+
+MachineWord Word(Opcode op, int fr, int mode, int ir, int addr) {
+  return EncodeInstruction(static_cast<int>(op), fr, mode, ir, addr);
+}
+
+// Corners the random programs reach seldom, each a short program.
+TEST(PredecodedExecutor, CornersEndAsTheFullStepEnds) {
+  using enum Opcode;
+  const MachineWord halt = Word(SVC, 6, 0, 0, 11);
+  struct Case {
+    const char* what;
+    std::vector<MachineWord> words;
+    int initialSP = 100;
+    long long maxSteps = 0;
+  };
+  const Case cases[] = {
+      {"a store into the next word, which runs as stored",
+       {Word(LOAD, 1, 1, 0, 4), Word(STORE, 1, 0, 0, 2), 0, halt, Word(ADD, 3, 0, 0, 7)}},
+      {"a store into the storing word itself",
+       {Word(LOAD, 1, 1, 0, 3), Word(STORE, 1, 0, 0, 1), halt, Word(LOAD, 2, 0, 0, 9)}},
+      {"a push at the top of memory", {Word(PUSH, 6, 0, 0, 5), halt}, 511},
+      {"a call with room for one word only", {Word(CALL, 6, 0, 0, 3), halt, 0, halt}, 510},
+      {"a call and an exit through FP",
+       {Word(CALL, 7, 0, 0, 3), halt, 0, Word(EXIT, 7, 0, 0, 0), halt}},
+      {"an exit whose frame lies outside memory",
+       {Word(LOAD, 7, 0, 0, -3), Word(EXIT, 6, 0, 0, 1)}},
+      {"a pop into its own pointer", {Word(PUSH, 6, 0, 0, 40), Word(POP, 6, 0, 6, 0), halt}},
+      {"a double fetch that leaves memory", {Word(LOAD, 1, 2, 0, 3), halt, 0, 700}},
+      {"a jump out of memory", {Word(JUMP, 0, 0, 0, 600)}},
+      {"division by zero", {Word(LOAD, 1, 0, 0, 5), Word(DIV, 1, 0, 0, 0), halt}},
+      {"overflow", {Word(LOAD, 1, 0, 0, 32767), Word(MUL, 1, 0, 1, 0), Word(MUL, 1, 0, 1, 0)}},
+      {"the step limit in the middle", {Word(ADD, 1, 0, 0, 1), Word(JUMP, 0, 0, 0, 0)}, 100, 7},
+      {"stored texts before a service writes the same cell",
+       {Word(LOAD, 2, 0, 0, 60), Word(STORE, 2, 0, 0, 60), Word(PUSH, 6, 0, 0, 60),
+        Word(SVC, 6, 0, 0, 12), halt}},
+      {"input, output and registers pushed",
+       {Word(IN, 1, 0, 0, 1), Word(PUSHR, 6, 0, 0, 0), Word(OUT, 1, 0, 0, 0),
+        Word(POPR, 6, 0, 0, 0), halt}},
+  };
+  const std::vector<NumberEntry> numbers = {{42, kEnter, false}, {-7, '3', false}};
+  for (const Case& c : cases)
+    ExpectSameBothWays(Program(c.words, 8, c.initialSP), numbers, c.maxSteps, c.what);
+}
+
+// Mostly executed instructions with addresses within the program's 80 words, the
+// registers R0-R2 and SP, so that runs go on for a while and store into their own
+// code; now and then any opcode, a raw word or a far address.
+MachineWord RandomWord(std::mt19937& rng) {
+  const auto table = OpcodeTable();
+  const auto roll = static_cast<unsigned>(rng() % 100);
+  if (roll < 2) return static_cast<MachineWord>(rng());
+  if (roll < 12) return static_cast<MachineWord>(rng() % 100) - 9;
+  const OpcodeInfo* row = &table[rng() % table.size()];
+  while (roll > 15 && (!row->executed || row->opcode == Opcode::SVC))
+    row = &table[rng() % table.size()];
+  int addr = static_cast<int>(rng() % 80);
+  if (roll < 14) addr = static_cast<int>(rng() % 65535) - 32767;
+  const int mode = rng() % 4 == 0 ? static_cast<int>(rng() % 4) : 0;
+  const int fr = rng() % 4 == 0 ? kStackPointer : static_cast<int>(rng() % 3);
+  const int ir = rng() % 3 == 0 ? static_cast<int>(rng() % 3) : 0;
+  return EncodeInstruction(static_cast<int>(row->opcode), fr, mode, ir, addr);
+}
+
+class PredecodedSeeds : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(PredecodedSeeds, RandomProgramsEndAsTheFullStepEnds) {
+  std::mt19937 rng(GetParam());
+  for (int program = 0; program < 5000; ++program) {
+    std::vector<MachineWord> words(80);
+    for (MachineWord& word : words) word = RandomWord(rng);
+    words[79] = Word(Opcode::SVC, kStackPointer, 0, 0, 11);  // HALT at the end
+    Session start =
+        Program(words, static_cast<int>(rng() % 80), static_cast<int>(rng() % 400) + 80);
+    for (int r = 0; r < 6; ++r)
+      start.machine.registers[static_cast<std::size_t>(r)] = static_cast<MachineWord>(rng() % 40);
+    std::vector<NumberEntry> numbers;
+    for (int k = 0; k < 8; ++k)
+      numbers.push_back({static_cast<MachineWord>(rng() % 100),
+                         static_cast<unsigned char>(rng() % 5 ? kEnter : '7'), false});
+    const long long maxSteps = rng() % 4 == 0 ? static_cast<long long>(rng() % 300) + 1 : 3000;
+    ExpectSameBothWays(
+        start, numbers, maxSteps,
+        "seed " + std::to_string(GetParam()) + " program " + std::to_string(program));
+    if (::testing::Test::HasFailure()) return;  // one program's report is enough
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PredecodedSeeds, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace varpu::testing
