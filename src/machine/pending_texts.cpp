@@ -5,11 +5,12 @@
 namespace varpu {
 
 void PendingTexts::WriteInto(ExecutionContext& cx) {
-  for (std::size_t a = 0; a < values_.size() && owed_.any(); ++a) {
-    if (!owed_.test(a)) continue;
+  for (std::size_t a = 0; a < values_.size(); ++a) {
+    if (!owed_[a]) continue;
     SetCellText(cx, static_cast<MachineWord>(a), values_[a]);
-    owed_.reset(a);
+    owed_[a] = false;
   }
+  any_ = false;
 }
 
 }  // namespace varpu

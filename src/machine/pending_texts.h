@@ -5,7 +5,6 @@
 // every write. Only the last value written to a cell is ever turned into text.
 
 #include <array>
-#include <bitset>
 
 #include "machine/execution_context.h"
 
@@ -13,18 +12,21 @@ namespace varpu {
 
 class PendingTexts {
  public:
+  // Three stores and nothing else: the steps that write memory stay short.
   void Set(MachineWord address, MachineWord value) {
     const auto a = static_cast<std::size_t>(address);
     values_[a] = value;
-    owed_.set(a);
+    owed_[a] = true;
+    any_ = true;
   }
-  bool Any() const { return owed_.any(); }
+  bool Any() const { return any_; }
   // Writes every owed text into the listing, as the full step would have.
   void WriteInto(ExecutionContext& cx);
 
  private:
   std::array<MachineWord, kMemorySize> values_{};
-  std::bitset<kMemorySize> owed_;
+  std::array<bool, kMemorySize> owed_{};
+  bool any_ = false;
 };
 
 }  // namespace varpu

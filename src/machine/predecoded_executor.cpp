@@ -16,28 +16,36 @@ namespace {
 constexpr MachineWord Next(MachineWord sp) { return WrapAdd(sp, 1); }
 constexpr MachineWord Previous(MachineWord sp) { return WrapSub(sp, 1); }
 
-// The comparison flags as the lean path keeps them in hand: one bit each.
-enum FlagBit : unsigned { kGreater = 1, kEqual = 2, kLess = 4 };
+// The comparison flags as the lean path keeps them in hand: as the two numbers
+// last compared (an arithmetic result against 0), so that setting them is two
+// moves and testing them one comparison. Flags that came from the machine and are
+// not those of one comparison (none set, at a run's start) are left in the
+// machine, and a jump that tests them takes the full step.
+struct HeldFlags {
+  MachineWord a = 0, b = 0;
+  bool known = false;  // false: the machine's own flags hold
 
-inline unsigned Compared(MachineWord a, MachineWord b) {
-  return (a > b ? kGreater : 0u) | (a == b ? kEqual : 0u) | (a < b ? kLess : 0u);
-}
-inline unsigned BitsOf(CompareFlags f) {
-  return (f.greater ? kGreater : 0u) | (f.equal ? kEqual : 0u) | (f.less ? kLess : 0u);
-}
-inline CompareFlags FlagsOf(unsigned bits) {
-  return {(bits & kGreater) != 0, (bits & kEqual) != 0, (bits & kLess) != 0};
-}
+  void Compare(MachineWord x, MachineWord y) { a = x, b = y, known = true; }
+  CompareFlags Bits() const { return {a > b, a == b, a < b}; }
+  static HeldFlags Of(CompareFlags f) {
+    const int set = int{f.greater} + int{f.equal} + int{f.less};
+    if (set != 1) return {};
+    return {f.greater ? 1 : 0, f.less ? 1 : 0, true};
+  }
+};
 
 // What the steps of the lean path work on: the machine through one pointer, which
-// the loop keeps in a register, and the texts they owe.
+// the loop keeps in a register, the decoded words, and the texts they owe.
 struct FastMachine {
   Machine* m;
+  PredecodedWord* code;
   PendingTexts* texts;
 
   MachineWord& R(int k) const { return m->registers[static_cast<std::size_t>(k)]; }
   MachineWord& Cell(MachineWord a) const { return m->memory[static_cast<std::size_t>(a)]; }
+  // A word written: its text is owed, and its decoding is stale if it changed.
   void Write(MachineWord a, MachineWord value) const {
+    if (Cell(a) != value) code[a].op = FastOp::Stale;
     Cell(a) = value;
     texts->Set(a, value);
   }
@@ -54,18 +62,25 @@ inline bool Fetch(const FastMachine& x, int fetches, MachineWord& v) {
   return true;
 }
 
+// The second operand; false when a fetch would leave memory (the full step raises it).
+inline bool Operand(const FastMachine& x, const PredecodedWord& p, MachineWord& v) {
+  v = p.addrPart;
+  if (p.plain) return true;  // most steps: then nothing waits for a register or a fetch
+  if (p.indexReg != 0) v = WrapAdd(v, x.R(p.indexReg));
+  return p.fetches == 0 || Fetch(x, p.fetches, v);
+}
+
 // An arithmetic result into r, its flags set; false for a fault (the full step raises it).
-inline bool Arithmetic(MachineWord& r, ArithmeticResult result, unsigned& flags) {
+inline bool Arithmetic(MachineWord& r, ArithmeticResult result, HeldFlags& flags) {
   if (result.fault != ArithmeticFault::None) return false;
   r = result.value;
-  flags = Compared(r, 0);
+  flags.Compare(r, 0);
   return true;
 }
 
-inline bool Logic(MachineWord& r, MachineWord value, unsigned& flags) {
+inline void Logic(MachineWord& r, MachineWord value, HeldFlags& flags) {
   r = value;
-  flags = Compared(r, 0);
-  return true;
+  flags.Compare(r, 0);
 }
 
 inline bool Jump(bool taken, MachineWord target, MachineWord& next) {
@@ -130,7 +145,7 @@ inline void NoteHighWater(const FastMachine& x) {
 // step with that step's operand (whose fields a full step would leave decoded).
 struct Held {
   MachineWord pc = 0;
-  unsigned flags = 0;
+  HeldFlags flags;
   const PredecodedWord* last = nullptr;
   MachineWord lastOperand = 0;
 };
@@ -155,13 +170,14 @@ class PredecodedRun {
   Machine& m_;
   PredecodedMemory code_;
   PendingTexts texts_;
+  MemoryImage before_;  // the memory before a full step, to see what it wrote
 };
 
 // Gives the machine what full steps would have left in it: PC, the flags, the owed
 // texts, and the decoded fields and operand of the last step taken here.
 void PredecodedRun::GiveBack(Held held) {
   m_.pc = held.pc;
-  m_.flags = FlagsOf(held.flags);
+  if (held.flags.known) m_.flags = held.flags.Bits();
   if (texts_.Any()) texts_.WriteInto(cx_);
   if (!held.last) return;
   m_.decoded = DecodeInstruction(held.last->word);
@@ -171,9 +187,14 @@ void PredecodedRun::GiveBack(Held held) {
 // The step as the watched path takes it; gives back PC and the flags after it.
 Held PredecodedRun::FullStep(Held held) {
   GiveBack(held);
+  before_ = m_.memory;
   ExecuteStep(cx_);
   NoteStackHighWater(cx_);
-  return {m_.pc, BitsOf(m_.flags)};
+  if (before_ != m_.memory) {
+    for (std::size_t a = 0; a < before_.size(); ++a)
+      if (before_[a] != m_.memory[a]) code_[a].op = FastOp::Stale;
+  }
+  return {m_.pc, HeldFlags::Of(m_.flags)};
 }
 
 // The steps, threaded: each handler ends by taking the next step itself, through a
@@ -185,133 +206,175 @@ Held PredecodedRun::FullStep(Held held) {
 #pragma GCC diagnostic ignored "-Wpedantic"
 long long PredecodedRun::Run(long long budget) {
   if (cx_.session.lastKey == kEsc || m_.runStopped()) return 0;
-  static constexpr void* kHandlers[] = {
-      &&full,  &&nop,  &&store, &&load, &&add,   &&sub,   &&mul,   &&div,  &&mod,  &&and_,  &&or_,
-      &&xor_,  &&shl,  &&shr,   &&not_, &&comp,  &&jump,  &&jneg,  &&jzer, &&jpos, &&jnneg, &&jnzer,
-      &&jnpos, &&jles, &&jequ,  &&jgre, &&jnles, &&jnequ, &&jngre, &&call, &&exit, &&push,  &&pop};
+  static constexpr void* kHandlers[] = {&&full,  &&stale, &&nop,   &&store, &&load, &&add,  &&sub,
+                                        &&mul,   &&div,   &&mod,   &&and_,  &&or_,  &&xor_, &&shl,
+                                        &&shr,   &&not_,  &&comp,  &&jump,  &&jneg, &&jzer, &&jpos,
+                                        &&jnneg, &&jnzer, &&jnpos, &&jles,  &&jequ, &&jgre, &&jnles,
+                                        &&jnequ, &&jngre, &&call,  &&exit,  &&push, &&pop};
   static_assert(std::size(kHandlers) == static_cast<std::size_t>(FastOp::Pop) + 1);
-  const FastMachine x{&m_, &texts_};
   PredecodedWord* const code = code_.data();
+  const FastMachine x{&m_, code, &texts_};
   MachineWord pc = m_.pc, lastOperand = 0, v = 0, next = 0;
-  unsigned flags = BitsOf(m_.flags);
+  HeldFlags flags = HeldFlags::Of(m_.flags);
   const PredecodedWord* last = nullptr;
   PredecodedWord* p = nullptr;
   MachineWord* r = nullptr;
-  long long left = budget;  // steps still allowed; the one under way already counted
+  long long left = budget;  // steps still allowed, the one under way already counted
 
 // The next step: its word, its operand, its handler.
-#define VARPU_NEXT_STEP()                                       \
-  do {                                                          \
-    if (left == 0) goto out;                                    \
-    --left;                                                     \
-    if (!IsValidAddress(pc)) goto full;                         \
-    p = &code[pc];                                              \
-    if (p->word != x.Cell(pc)) *p = Predecode(x.Cell(pc));      \
-    v = WrapAdd(p->addrPart, x.R(p->indexReg) & p->indexMask);  \
-    if (p->fetches != 0 && !Fetch(x, p->fetches, v)) goto full; \
-    next = pc + 1;                                              \
-    r = &x.R(p->firstReg);                                      \
-    goto* kHandlers[static_cast<std::size_t>(p->op)];           \
+#define VARPU_NEXT_STEP()                             \
+  do {                                                \
+    if (--left < 0) goto out;                         \
+    if (!IsValidAddress(pc)) goto full;               \
+    p = &code[pc];                                    \
+    next = pc + 1;                                    \
+    r = &x.R(p->firstReg);                            \
+    goto* kHandlers[static_cast<std::size_t>(p->op)]; \
   } while (0)
-// The step is done: SP's high-water mark, then on to the next.
-#define VARPU_DONE()                                    \
+// The operand of the step, fetched by its handler (a stale word has none yet).
+#define VARPU_OPERAND()                \
+  do {                                 \
+    if (!Operand(x, *p, v)) goto full; \
+  } while (0)
+// The step is done, and it wrote no register: on to the next.
+#define VARPU_DONE()                      \
+  do {                                    \
+    pc = next, last = p, lastOperand = v; \
+    VARPU_NEXT_STEP();                    \
+  } while (0)
+// The step is done, and it wrote its first register: SP's high-water mark follows.
+#define VARPU_WROTE()                                   \
   do {                                                  \
     if (p->firstReg == kStackPointer) NoteHighWater(x); \
-    pc = next, last = p, lastOperand = v;               \
-    VARPU_NEXT_STEP();                                  \
+    VARPU_DONE();                                       \
   } while (0)
-// A step that went on or needs the full step.
+// A step that went on, or needs the full step.
 #define VARPU_DONE_IF(fast) \
   do {                      \
     if (!(fast)) goto full; \
     VARPU_DONE();           \
   } while (0)
+#define VARPU_WROTE_IF(fast) \
+  do {                       \
+    if (!(fast)) goto full;  \
+    VARPU_WROTE();           \
+  } while (0)
 
   VARPU_NEXT_STEP();
+stale:
+  *p = Predecode(x.Cell(pc));
+  r = &x.R(p->firstReg);
+  goto* kHandlers[static_cast<std::size_t>(p->op)];
 nop:
+  VARPU_OPERAND();
   VARPU_DONE();
 store:
+  VARPU_OPERAND();
   VARPU_DONE_IF(Store(x, v, *r));
 load:
+  VARPU_OPERAND();
   *r = v;
-  VARPU_DONE();
+  VARPU_WROTE();
 add:
-  VARPU_DONE_IF(Arithmetic(*r, Add(*r, v), flags));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Arithmetic(*r, Add(*r, v), flags));
 sub:
-  VARPU_DONE_IF(Arithmetic(*r, Subtract(*r, v), flags));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Arithmetic(*r, Subtract(*r, v), flags));
 mul:
-  VARPU_DONE_IF(Arithmetic(*r, Multiply(*r, v), flags));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Arithmetic(*r, Multiply(*r, v), flags));
 div:
-  VARPU_DONE_IF(Arithmetic(*r, Divide(*r, v), flags));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Arithmetic(*r, Divide(*r, v), flags));
 mod:
-  VARPU_DONE_IF(Arithmetic(*r, Remainder(*r, v), flags));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Arithmetic(*r, Remainder(*r, v), flags));
 and_:
+  VARPU_OPERAND();
   Logic(*r, *r & v, flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 or_:
+  VARPU_OPERAND();
   Logic(*r, *r | v, flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 xor_:
+  VARPU_OPERAND();
   Logic(*r, *r ^ v, flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 shl:
+  VARPU_OPERAND();
   Logic(*r, ShiftLeft(*r, v), flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 shr:
+  VARPU_OPERAND();
   Logic(*r, ShiftRight(*r, v), flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 not_:
+  VARPU_OPERAND();
   Logic(*r, ~*r, flags);
-  VARPU_DONE();
+  VARPU_WROTE();
 comp:
-  flags = Compared(*r, v);
+  VARPU_OPERAND();
+  flags.Compare(*r, v);
   VARPU_DONE();
 jump:
+  VARPU_OPERAND();
   next = v;
   VARPU_DONE();  // a jump target is checked by the next fetch
 jneg:
+  VARPU_OPERAND();
   Jump(*r < 0, v, next);
   VARPU_DONE();
 jzer:
+  VARPU_OPERAND();
   Jump(*r == 0, v, next);
   VARPU_DONE();
 jpos:
+  VARPU_OPERAND();
   Jump(*r > 0, v, next);
   VARPU_DONE();
 jnneg:
+  VARPU_OPERAND();
   Jump(*r >= 0, v, next);
   VARPU_DONE();
 jnzer:
+  VARPU_OPERAND();
   Jump(*r != 0, v, next);
   VARPU_DONE();
 jnpos:
+  VARPU_OPERAND();
   Jump(*r <= 0, v, next);
   VARPU_DONE();
 jles:
-  Jump(flags & kLess, v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a < flags.b, v, next));
 jequ:
-  Jump(flags & kEqual, v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a == flags.b, v, next));
 jgre:
-  Jump(flags & kGreater, v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a > flags.b, v, next));
 jnles:
-  Jump(flags & (kEqual | kGreater), v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a >= flags.b, v, next));
 jnequ:
-  Jump(flags & (kLess | kGreater), v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a != flags.b, v, next));
 jngre:
-  Jump(flags & (kLess | kEqual), v, next);
-  VARPU_DONE();
+  VARPU_OPERAND();
+  VARPU_DONE_IF(flags.known && Jump(flags.a <= flags.b, v, next));
 call:
-  VARPU_DONE_IF(Call(x, *r, v, next));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Call(x, *r, v, next));
 exit:
-  VARPU_DONE_IF(Exit(x, *r, v & 0xFF, next));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Exit(x, *r, v & 0xFF, next));
 push:
-  VARPU_DONE_IF(Push(x, *r, v));
+  VARPU_OPERAND();
+  VARPU_WROTE_IF(Push(x, *r, v));
 pop:  // the target may be SP whatever the pointer is
+  VARPU_OPERAND();
   if (!Pop(x, *r, p->indexReg)) goto full;
   NoteHighWater(x);
   VARPU_DONE();
@@ -319,13 +382,18 @@ full : {
   const Held after = FullStep({pc, flags, last, lastOperand});
   pc = after.pc, flags = after.flags, last = nullptr;
   if (!Stopped()) VARPU_NEXT_STEP();
-}
-out:
-#undef VARPU_DONE_IF
-#undef VARPU_DONE
-#undef VARPU_NEXT_STEP
   GiveBack({pc, flags, last, lastOperand});
   return budget - left;
+}
+out:  // the budget is spent
+#undef VARPU_WROTE_IF
+#undef VARPU_DONE_IF
+#undef VARPU_WROTE
+#undef VARPU_DONE
+#undef VARPU_OPERAND
+#undef VARPU_NEXT_STEP
+  GiveBack({pc, flags, last, lastOperand});
+  return budget;
 }
 #pragma GCC diagnostic pop
 

@@ -62,10 +62,10 @@ PredecodedWord Predecode(MachineWord word) {
   PredecodedWord p;
   p.word = word;
   p.addrPart = f.addrPart;
-  p.indexMask = f.indexReg != 0 ? ~MachineWord{0} : 0;
   p.fetches = static_cast<std::uint8_t>(f.mode == 3 ? 0 : f.mode);
   p.firstReg = static_cast<std::uint8_t>(f.firstReg);
   p.indexReg = static_cast<std::uint8_t>(f.indexReg);
+  p.plain = f.indexReg == 0 && p.fetches == 0;
   p.op = FastOpOf(f.opcode);
   // CALL and EXIT through FP change the pointer they work with; the full step has it.
   if ((p.op == FastOp::Call || p.op == FastOp::Exit) && f.firstReg == kFramePointer)

@@ -1,8 +1,8 @@
 #pragma once
 // A memory word decoded once for the lean path's executor: which handler carries it
-// out, how its second operand is found, and its fields. The word it was decoded from
-// is kept beside, so that a word written since (by a store, a push, a call or a
-// service) is seen at its next fetch and decoded again.
+// out, how its second operand is found, and its fields. A word written since (by a
+// store, a push, a call or a service) is marked stale and decoded again when it is
+// next fetched.
 
 #include <array>
 #include <cstdint>
@@ -14,8 +14,10 @@ namespace varpu {
 
 // What the lean path does itself; every other step (input and output, PUSHR,
 // POPR, SVC, unknown opcodes, CALL and EXIT through FP) takes the full step.
+// Stale: the word has been written since it was decoded.
 enum class FastOp : std::uint8_t {
   Full,
+  Stale,
   Nop,
   Store,
   Load,
@@ -56,10 +58,11 @@ enum class FastOp : std::uint8_t {
 struct PredecodedWord {
   MachineWord word = 0;  // the memory word this was decoded from
   std::int32_t addrPart = 0;
-  MachineWord indexMask = 0;  // all ones when ir is not 0: R[ir] & indexMask is added
   FastOp op = FastOp::Full;
   std::uint8_t fetches = 0;
   std::uint8_t firstReg = 0, indexReg = 0;
+  bool plain = true;  // no index register, no fetch: the operand is the address part
+  std::uint8_t unused[3] = {};
 };
 static_assert(sizeof(PredecodedWord) == 16);
 
