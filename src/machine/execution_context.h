@@ -52,5 +52,4 @@ inline void NoteStackHighWater(ExecutionContext& cx) {
   if (sp > cx.machine.stackHighWater && sp <= kLastAddress) cx.machine.stackHighWater = sp;
 }
 
-
 }  // namespace varpu
