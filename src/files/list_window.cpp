@@ -20,16 +20,33 @@ std::string_view AddressPrefix(int i, char (&text)[4]) {
   return {text, sizeof text};
 }
 
-// ListingText drawn left-justified in font 0 without building it: the prefix, then
+// A row's text drawn left-justified in font 0 without building it: the prefix, then
 // the line itself, one fixed-width cell further on.
-void DrawListingText(platform::Screen& screen, int x, int y, const SourceStore& store, int i) {
-  if (store.translated) {
+void DrawRowText(platform::Screen& screen, int x, int y, const ListRowPicture& row) {
+  if (row.prefixed) {
     char text[4];
-    const std::string_view prefix = AddressPrefix(i, text);
+    const std::string_view prefix = AddressPrefix(row.line, text);
     screen.OutTextXY(x, y, prefix);
     x += screen.TextWidth(prefix);
   }
-  screen.OutTextXY(x, y, store.lines[static_cast<std::size_t>(i)]);
+  screen.OutTextXY(x, y, row.text);
+}
+
+// The drawing state a row's drawing sets: the bar's fill, the text's style and colour.
+void SetRowState(platform::Screen& screen, const ListRowPicture& row) {
+  screen.SetFillColor(row.fill);
+  if (!row.hasText) return;
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+  screen.SetColor(row.dataLine ? ega::kYellow : row.textColour);
+}
+
+// The row's bar and text, in the viewport of its window.
+void PaintRowPixels(platform::Screen& screen, const ListRowPicture& row) {
+  const int y = platform::kCellHeight * row.row;  // the viewport starts at the window's top row
+  SetRowState(screen, row);
+  screen.Bar(0, y + 1, 304, y + 11);
+  if (row.hasText) DrawRowText(screen, 1, y + 3, row);
 }
 }  // namespace
 
@@ -60,33 +77,72 @@ bool Listing::IsShown(const ListWindow& w) const {
   return w.kind == 0 || session_.settings.dataWindowShown;
 }
 
+std::optional<ListRowPicture> Listing::RowPicture(const ListWindow& w, int i, int fill,
+                                                  int textColour) const {
+  if (!IsShown(w) || i < w.first || i > w.last) return std::nullopt;
+  const SourceStore& store = session_.source;
+  ListRowPicture row;
+  row.topRow = w.topRow;
+  row.bottomRow = w.bottomRow;
+  row.row = i - w.first;
+  row.fill = fill;
+  row.dataLine = store.lastLine < i && i <= session_.machine.initialSP;
+  row.hasText = !((session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) ||
+                  i > kLastAddress);
+  row.textColour = textColour;
+  row.prefixed = store.translated;
+  row.line = i;
+  if (row.hasText) row.text = store.lines[static_cast<std::size_t>(i)];
+  return row;
+}
+
 // A hidden data window's record covers the code window's rows, but its range need
 // not be the code window's: drawing through it would put other lines' texts there.
 void Listing::DrawListLine(const ListWindow& w, int i, int fill, int textColour) {
-  if (!IsShown(w) || i < w.first || i > w.last) return;
-  const int row = i - w.first;
-  LooksOf(w).Drawn(row, fill, textColour);
+  if (const auto row = RowPicture(w, i, fill, textColour)) DrawRow(w, *row, true);
+}
+
+void Listing::DrawRow(const ListWindow& w, const ListRowPicture& row, bool paint) {
+  LooksOf(w).Drawn(row.row, row.fill, row.textColour);
+  if (!paint && platform_.screen().WholeViewport() && platform_.console().WholeScreen()) {
+    LeaveRowEffects(w, row);
+    return;
+  }
   SelectWindow(w);
   // Only asks where the pointer is, without polling: drawing takes no input.
   const auto mouse = platform_.MousePosition();
-  if (mouse.x < 320 && platform::kCellHeight * (w.topRow + row - 2) < mouse.y &&
-      mouse.y < platform::kCellHeight * (w.topRow + row + 2))
+  if (mouse.x < 320 && platform::kCellHeight * (w.topRow + row.row - 2) < mouse.y &&
+      mouse.y < platform::kCellHeight * (w.topRow + row.row + 2))
     platform_.MouseCursor(false);
-  auto& screen = platform_.screen();
-  const int y = platform::kCellHeight * row;  // the viewport starts at the window's top row
-  screen.SetFillColor(fill);
-  screen.Bar(0, y + 1, 304, y + 11);
-  const SourceStore& store = session_.source;
-  const bool dataLine = store.lastLine < i && i <= session_.machine.initialSP;
-  const bool emptyBar =
-      (session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) || i > kLastAddress;
-  if (!emptyBar) {
-    screen.SetTextStyle(platform::Font::Default, 1);
-    screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
-    screen.SetColor(dataLine ? ega::kYellow : textColour);
-    DrawListingText(screen, 1, y + 3, store, i);
+  if (paint) {
+    PaintRowPixels(platform_.screen(), row);
+  } else {
+    SetRowState(platform_.screen(), row);
   }
   RestoreScreen();
+}
+
+// What DrawRow leaves when it starts from the whole screen, as it also ends: the
+// window's viewport and text window come and go, so only the current position
+// (which a viewport puts at its origin), the text cursor and the justification
+// change, besides the row's own drawing state and the pointer.
+void Listing::LeaveRowEffects(const ListWindow& w, const ListRowPicture& row) {
+  const auto mouse = platform_.MousePosition();
+  if (mouse.x < 320 && platform::kCellHeight * (w.topRow + row.row - 2) < mouse.y &&
+      mouse.y < platform::kCellHeight * (w.topRow + row.row + 2))
+    platform_.MouseCursor(false);
+  auto& screen = platform_.screen();
+  SetRowState(screen, row);
+  if (session_.source.translated) platform_.MouseCursor(true);
+  screen.MoveTo(0, 0);
+  screen.SetTextJustify(platform::HorizontalJustify::Left, platform::VerticalJustify::Top);
+  platform_.console().GotoXY(1, 1);
+}
+
+void Listing::PaintRow(const ListRowPicture& row) {
+  platform_.screen().SetViewport(8, platform::kCellHeight * row.topRow, 312,
+                                 platform::kCellHeight * row.bottomRow - 1, true);
+  PaintRowPixels(platform_.screen(), row);
 }
 
 void Listing::RedrawWindow(const ListWindow& w) {

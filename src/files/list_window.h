@@ -3,7 +3,9 @@
 // the split bar, the data window.
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "files/row_looks.h"
 #include "machine/session.h"
@@ -25,6 +27,21 @@ struct ListWindow {
 // prefix "007:".
 std::string ListingText(const SourceStore& store, int i);
 
+// What drawing one line of a window puts on its row: the bar in the fill colour
+// and, unless the row stays an empty bar, the line's text (after "NNN:" once
+// translated) in its colour.
+struct ListRowPicture {
+  int topRow = 1, bottomRow = 24;  // the window's rows, which make its viewport
+  int row = 0;                     // within the window
+  int fill = 0;
+  bool hasText = false;
+  int textColour = 0;  // as asked; a data line's text is yellow whatever is asked
+  bool dataLine = false;
+  bool prefixed = false;  // the address prefix comes first
+  int line = 0;
+  std::string_view text;  // the line's text as it is when the picture is taken
+};
+
 class Listing {
  public:
   Listing(platform::Platform& platform, Session& session);
@@ -38,6 +55,14 @@ class Listing {
   void SelectWindow(const ListWindow& w);
   void RestoreScreen();
   void DrawListLine(const ListWindow& w, int i, int fill, int textColour);
+  // What DrawListLine would draw; nothing when it draws nothing.
+  std::optional<ListRowPicture> RowPicture(const ListWindow& w, int i, int fill,
+                                           int textColour) const;
+  // DrawListLine of a taken picture; without `paint`, all it does but the pixels
+  // (the viewport, the pointer, the drawing state it leaves).
+  void DrawRow(const ListWindow& w, const ListRowPicture& row, bool paint);
+  // The row's pixels alone, whatever else is set.
+  void PaintRow(const ListRowPicture& row);
   void RedrawWindow(const ListWindow& w);
   void WindowHome(ListWindow& w);
   void WindowPageDown(ListWindow& w);
@@ -57,6 +82,7 @@ class Listing {
   void RedrawAs(ListWindow& w, LineRange range, const ListingPicture::Rows& rows);
 
  private:
+  void LeaveRowEffects(const ListWindow& w, const ListRowPicture& row);
   // Moves the window's rows one text row down (a line inserted at the top) or up.
   void ShiftRows(const ListWindow& w, bool down);
   RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind != 0]; }

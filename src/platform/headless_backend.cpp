@@ -42,10 +42,9 @@ HeadlessBackend::Applied HeadlessBackend::Apply(const ScriptAction& a, InputStat
       holdPolls_ = kMouseHoldPolls;
       return Applied::Done;
     case Kind::Wait:
-      if (!waitStart_) waitStart_ = microseconds_;
-      if (microseconds_ - *waitStart_ < static_cast<std::uint64_t>(a.ms) * 1000)
-        return Applied::Stays;
-      waitStart_.reset();
+      if (!waitEnd_) waitEnd_ = microseconds_ + static_cast<std::uint64_t>(a.ms) * 1000;
+      if (microseconds_ < *waitEnd_) return Applied::Stays;
+      waitEnd_.reset();
       return Applied::DoneGoOn;
     case Kind::Shot: {
       std::string error;
@@ -75,6 +74,8 @@ void HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
     --holdPolls_;
     return;
   }
+  // A wait under way goes on whether or not its line may be looked at now.
+  if (waitEnd_ && microseconds_ < *waitEnd_) return;
   while (MayApplyNext(input)) {
     if (next_ >= script_.actions.size()) throw QuitRequested{};
     const ScriptAction& action = script_.actions[next_];

@@ -43,7 +43,7 @@ class HeadlessBackend : public Backend {
   bool releaseDue_ = false;  // the current line is a click whose press has been applied
   std::string shotsDirectory_;
   std::uint64_t microseconds_ = 0;
-  std::optional<std::uint64_t> waitStart_;
+  std::optional<std::uint64_t> waitEnd_;  // of the wait under way
   int holdPolls_ = 0;
   bool afterKeys_ = false;  // the line applied last gave keys
 };

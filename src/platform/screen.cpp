@@ -20,18 +20,31 @@ Screen::Screen() {
   for (int i = 0; i < ega::kColourCount; ++i) palette_[static_cast<std::size_t>(i)] = i;
 }
 
-void Screen::SetColor(int colour) { colour_ = colour & 15; }
-int Screen::GetColor() const { return colour_; }
-void Screen::SetFillColor(int colour) { fillColour_ = colour & 15; }
-void Screen::SetLineThickness(int thickness) { thickness_ = thickness >= 3 ? 3 : 1; }
-void Screen::SetWriteMode(WriteMode mode) { writeMode_ = mode; }
-void Screen::SetTextStyle(Font font, int size) {
-  font_ = font;
-  textSize_ = std::clamp(size, 1, 10);
+DeferredDrawing* Screen::SetDeferredDrawing(DeferredDrawing* drawing) {
+  Settle();
+  DeferredDrawing* previous = deferred_;
+  deferred_ = drawing;
+  return previous;
 }
-void Screen::SetTextJustify(HorizontalJustify h, VerticalJustify v) {
-  hJustify_ = h;
-  vJustify_ = v;
+
+void Screen::SettleDeferred() const {
+  settleNeeded_ = false;  // first: the recorded drawing draws through this screen
+  const std::uint64_t generation = generation_;
+  if (deferred_) deferred_->DrawDeferred();
+  generation_ = generation;
+}
+
+DrawingState Screen::State() const {
+  return {colour_, fillColour_, thickness_, writeMode_, font_, textSize_, hJustify_, vJustify_,
+          vpX1_,   vpY1_,       vpX2_,      vpY2_,      clip_, cpX_,      cpY_,      activePage_};
+}
+
+void Screen::SetState(const DrawingState& s) {
+  colour_ = s.colour, fillColour_ = s.fillColour, thickness_ = s.thickness;
+  writeMode_ = s.writeMode, font_ = s.font, textSize_ = s.textSize;
+  hJustify_ = s.hJustify, vJustify_ = s.vJustify;
+  vpX1_ = s.vpX1, vpY1_ = s.vpY1, vpX2_ = s.vpX2, vpY2_ = s.vpY2, clip_ = s.clip;
+  cpX_ = s.cpX, cpY_ = s.cpY, activePage_ = s.activePage;
 }
 
 Screen::ClipBox Screen::Clip() const {
@@ -56,6 +69,7 @@ void Screen::Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xo
 }
 
 void Screen::Bar(int x1, int y1, int x2, int y2) {
+  Settle();
   Order(x1, x2);
   Order(y1, y2);
   const ClipBox box = Clip();
@@ -70,25 +84,20 @@ void Screen::Bar(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::PutPixel(int x, int y, int colour) {
+  Settle();
   const ClipBox box = Clip();
   Span(box, x + vpX1_, x + vpX1_, y + vpY1_, colour & 15, false);
   ++generation_;
 }
 
 int Screen::GetPixel(int x, int y) const {
+  Settle();
   x += vpX1_;
   y += vpY1_;
   if (x < 0 || x > kMaxX || y < 0 || y > kMaxY) return 0;
   return pages_[static_cast<std::size_t>(activePage_)]
                [static_cast<std::size_t>(y) * kScreenWidth + x];
 }
-
-void Screen::MoveTo(int x, int y) {
-  cpX_ = x;
-  cpY_ = y;
-}
-int Screen::GetX() const { return cpX_; }
-int Screen::GetY() const { return cpY_; }
 
 void Screen::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
   Order(x1, x2);
@@ -102,6 +111,7 @@ void Screen::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
 }
 
 void Screen::ClearViewport() {
+  Settle();
   FillRows(Active() + static_cast<std::size_t>(vpY1_) * kScreenWidth + vpX1_,
            static_cast<std::size_t>(vpX2_ - vpX1_ + 1), static_cast<std::size_t>(vpY2_ - vpY1_ + 1),
            kScreenWidth, 0);
@@ -117,6 +127,7 @@ std::size_t Screen::ImageSize(int x1, int y1, int x2, int y2) const {
 }
 
 SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
+  Settle();
   Order(x1, x2);
   Order(y1, y2);
   SavedImage image;
@@ -131,6 +142,7 @@ SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
 }
 
 void Screen::PutImage(int x, int y, const SavedImage& image) {
+  Settle();
   ++generation_;
   if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
   const OnScreen part = PartOnScreen(x + vpX1_, y + vpY1_, image.width, image.height);
@@ -150,14 +162,14 @@ Screen::OnScreen Screen::PartOnScreen(int left, int top, int width, int height) 
 }
 
 void Screen::SetActivePage(int page) {
+  Settle();
   if (page >= 0 && page < kPageCount) activePage_ = page;
 }
 void Screen::SetVisualPage(int page) {
+  Settle();
   if (page >= 0 && page < kPageCount) visualPage_ = page;
   ++generation_;
 }
-int Screen::ActivePage() const { return activePage_; }
-int Screen::VisualPage() const { return visualPage_; }
 
 void Screen::SetPalette(int colour, int displayed) {
   if (colour < 0 || colour > 15) return;
@@ -198,10 +210,12 @@ Rgb Screen::EgaRgb(int egaColour) {
 }
 
 const std::uint8_t* Screen::PagePixels(int page) const {
+  Settle();
   return pages_[static_cast<std::size_t>(std::clamp(page, 0, kPageCount - 1))].data();
 }
 
 std::uint8_t* Screen::MutablePagePixels(int page) {
+  Settle();
   ++generation_;  // whoever asks for write access is about to change the picture
   return pages_[static_cast<std::size_t>(std::clamp(page, 0, kPageCount - 1))].data();
 }

@@ -40,18 +40,72 @@ struct SavedImage {
   std::vector<std::uint8_t> pixels;  // width * height colour numbers
 };
 
+// What drawing reads besides the pixels: the colours, the line and text styles,
+// the viewport and the current position, the page drawn on.
+struct DrawingState {
+  int colour = 15, fillColour = 15, thickness = 1;
+  WriteMode writeMode = WriteMode::Copy;
+  Font font = Font::Default;
+  int textSize = 1;
+  HorizontalJustify hJustify = HorizontalJustify::Left;
+  VerticalJustify vJustify = VerticalJustify::Top;
+  int vpX1 = 0, vpY1 = 0, vpX2 = kMaxX, vpY2 = kMaxY;
+  bool clip = true;
+  int cpX = 0, cpY = 0;
+  int activePage = 0;
+  bool operator==(const DrawingState&) const = default;
+};
+
+// Drawing that its caller has recorded instead of doing at once (the steps of a run
+// at full speed draw the same boxes and lines again and again): the screen has it
+// done before anything reads or changes the pixels, so that every picture anyone
+// sees is the one drawing at once would have given.
+class DeferredDrawing {
+ public:
+  virtual ~DeferredDrawing() = default;
+  virtual void DrawDeferred() = 0;
+};
+
 class Screen {
  public:
   Screen();
 
-  // Drawing state.
-  void SetColor(int colour);
-  int GetColor() const;
-  void SetFillColor(int colour);         // solid fill for Bar
-  void SetLineThickness(int thickness);  // 1 or 3
-  void SetWriteMode(WriteMode mode);     // lines and rectangles only
-  void SetTextStyle(Font font, int size);
-  void SetTextJustify(HorizontalJustify h, VerticalJustify v);
+  // The recorder of deferred drawing; null for none. Returns the previous one.
+  DeferredDrawing* SetDeferredDrawing(DeferredDrawing* drawing);
+  // Drawing has been recorded: the picture has changed, and is to be settled.
+  void Defer() {
+    settleNeeded_ = true;
+    ++generation_;
+  }
+  // Does the recorded drawing now. Every operation that reads or draws pixels
+  // settles first; a backend settles before it decides whether to present.
+  void Settle() const {
+    if (settleNeeded_) SettleDeferred();
+  }
+
+  DrawingState State() const;
+  void SetState(const DrawingState& state);
+  // The whole screen as viewport, with clipping: as drawing starts out.
+  bool WholeViewport() const {
+    return clip_ && vpX1_ == 0 && vpY1_ == 0 && vpX2_ == kMaxX && vpY2_ == kMaxY;
+  }
+  // Plain lines: one pixel thick, copied.
+  bool PlainLines() const { return thickness_ == 1 && writeMode_ == WriteMode::Copy; }
+
+  // Drawing state; inline, since every drawing sets some of it.
+  void SetColor(int colour) { colour_ = colour & 15; }
+  int GetColor() const { return colour_; }
+  void SetFillColor(int colour) { fillColour_ = colour & 15; }  // solid fill for Bar
+  void SetLineThickness(int thickness) { thickness_ = thickness >= 3 ? 3 : 1; }  // 1 or 3
+  void SetWriteMode(WriteMode mode) { writeMode_ = mode; }  // lines and rectangles only
+  void SetTextStyle(Font font, int size) {
+    font_ = font;
+    textSize_ = size < 1 ? 1 : (size > 10 ? 10 : size);
+  }
+  void SetTextJustify(HorizontalJustify h, VerticalJustify v) {
+    hJustify_ = h;
+    vJustify_ = v;
+  }
 
   // Coordinates are relative to the viewport and clipped to it when it clips.
   void Bar(int x1, int y1, int x2, int y2);        // filled, no outline
@@ -61,9 +115,12 @@ class Screen {
   int GetPixel(int x, int y) const;
   void OutTextXY(int x, int y, std::string_view cp437);
   void OutText(std::string_view cp437);  // at the current position; advances when left-justified
-  void MoveTo(int x, int y);
-  int GetX() const;
-  int GetY() const;
+  void MoveTo(int x, int y) {
+    cpX_ = x;
+    cpY_ = y;
+  }
+  int GetX() const { return cpX_; }
+  int GetY() const { return cpY_; }
   int TextWidth(std::string_view cp437) const;
   int TextHeight(std::string_view cp437) const;
 
@@ -80,8 +137,8 @@ class Screen {
   // Pages: the one drawn on and the one shown.
   void SetActivePage(int page);
   void SetVisualPage(int page);
-  int ActivePage() const;
-  int VisualPage() const;
+  int ActivePage() const { return activePage_; }
+  int VisualPage() const { return visualPage_; }
 
   // Palette: colour number -> EGA colour it displays as. The background colour
   // is what colours 0 and 7 display as.
@@ -128,14 +185,30 @@ class Screen {
   int vpX1_ = 0, vpY1_ = 0, vpX2_ = kMaxX, vpY2_ = kMaxY;
   bool clip_ = true;
   int cpX_ = 0, cpY_ = 0;
-  std::uint64_t generation_ = 0;
+  void SettleDeferred() const;
+
+  DeferredDrawing* deferred_ = nullptr;
+  mutable bool settleNeeded_ = false;
+  // Settling does what was recorded: the picture it makes was counted when recorded.
+  mutable std::uint64_t generation_ = 0;
 };
 
 // The text console on the graphics screen: 80 x 25 cells of 8 x 14 pixels,
 // numbered from 1. Works on the active page in screen pixels, whatever the viewport.
 class TextConsole {
  public:
+  struct State {
+    int c1 = 1, r1 = 1, c2 = 80, r2 = 25;
+    int column = 1, row = 1;
+    bool operator==(const State&) const = default;
+  };
+
   explicit TextConsole(Screen& screen);
+  State Saved() const { return {c1_, r1_, c2_, r2_, column_, row_}; }
+  bool WholeScreen() const { return c1_ == 1 && r1_ == 1 && c2_ == 80 && r2_ == 25; }
+  void Restore(const State& s) {
+    c1_ = s.c1, r1_ = s.r1, c2_ = s.c2, r2_ = s.r2, column_ = s.column, row_ = s.row;
+  }
   void Window(int c1, int r1, int c2, int r2);  // cursor goes to the window's (1, 1)
   void GotoXY(int column, int row);             // within the window
   void InsLine();  // rows from the cursor row down move one row down; vacated row colour 7

@@ -65,11 +65,13 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
 }
 
 void Screen::Line(int x1, int y1, int x2, int y2) {
+  Settle();
   ThickLine(Clip(), x1 + vpX1_, y1 + vpY1_, x2 + vpX1_, y2 + vpY1_);
   ++generation_;
 }
 
 void Screen::Rectangle(int x1, int y1, int x2, int y2) {
+  Settle();
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   x1 += vpX1_, x2 += vpX1_, y1 += vpY1_, y2 += vpY1_;

@@ -123,6 +123,7 @@ void Screen::StrokedText(const ClipBox& box, int x, int y, std::string_view text
 }
 
 void Screen::TextAt(int x, int y, std::string_view cp437) {
+  Settle();
   const int w = TextWidth(cp437), h = TextHeight(cp437);
   if (hJustify_ == HorizontalJustify::Centre) x -= w / 2;
   else if (hJustify_ == HorizontalJustify::Right) x -= w;

@@ -8,34 +8,58 @@ namespace varpu {
 using platform::HorizontalJustify;
 using platform::VerticalJustify;
 
-void DrawRegisterBox(platform::Platform& platform, const Session& session, int r,
-                     bool highlighted) {
-  const Settings& settings = session.settings;
-  auto& screen = platform.screen();
-  const int x = 325;
-  const int y = 30 + 25 * r;
-  const auto mouse = platform.MousePosition();
-  if (mouse.x > 320 && mouse.x < 430 && mouse.y > y - 25 && mouse.y < y + 25)
-    platform.MouseCursor(false);
+namespace {
+constexpr int kBoxX = 325;
+constexpr int BoxY(int r) { return 30 + 25 * r; }
+}  // namespace
 
+RegisterBoxPicture RegisterBoxOf(const Session& session, int r, bool highlighted) {
+  const Settings& settings = session.settings;
   const int face = highlighted ? settings.menuColor : settings.panelColor;
   const int ink = face == settings.menuColor ? settings.panelColor : settings.menuColor;
+  return {r, face, ink, session.machine.registers[static_cast<std::size_t>(r)]};
+}
+
+void LeaveRegisterBoxState(platform::Screen& screen, const RegisterBoxPicture& box) {
+  screen.SetTextStyle(platform::Font::Default, 1);
+  screen.SetFillColor(box.face);
+  screen.SetColor(box.ink);
+  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+}
+
+void PaintRegisterBox(platform::Screen& screen, const RegisterBoxPicture& box) {
+  const int x = kBoxX;
+  const int y = BoxY(box.r);
   screen.SetTextStyle(platform::Font::Default, 1);
   screen.SetFillColor(ega::kDarkGrey);
   screen.Bar(x + 3, y + 3, x + 100, y + 23);
-  screen.SetColor(ink);
+  screen.SetColor(box.ink);
   screen.Rectangle(x, y, x + 97, y + 20);
-  screen.SetFillColor(face);
+  screen.SetFillColor(box.face);
   screen.Bar(x + 1, y + 1, x + 96, y + 19);
 
   screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  screen.OutTextXY(x + 2, y + 2, RegisterLabel(r));
-  const std::string value =
-      IntToText(session.machine.registers[r]);  // fits the small-string buffer
+  screen.OutTextXY(x + 2, y + 2, RegisterLabel(box.r));
+  const std::string value = IntToText(box.value);  // fits the small-string buffer
   screen.SetTextJustify(HorizontalJustify::Right, VerticalJustify::Bottom);
   screen.OutTextXY(x + 95, y + 18, value);
-  screen.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  LeaveRegisterBoxState(screen, box);
+}
+
+void LeaveRegisterBoxPointer(platform::Platform& platform, int r) {
+  const int y = BoxY(r);
+  const auto mouse = platform.MousePosition();
+  if (mouse.x > 320 && mouse.x < 430 && mouse.y > y - 25 && mouse.y < y + 25)
+    platform.MouseCursor(false);
   platform.MouseCursor(true);
+}
+
+// The pointer is composited when a frame is shown, never drawn into the pixels: its
+// counter's hide and show may follow the painting.
+void DrawRegisterBox(platform::Platform& platform, const Session& session, int r,
+                     bool highlighted) {
+  PaintRegisterBox(platform.screen(), RegisterBoxOf(session, r, highlighted));
+  LeaveRegisterBoxPointer(platform, r);
 }
 
 }  // namespace varpu

@@ -25,7 +25,7 @@ void WindowScreen::DrawCodeLine(int line, bool inverted) {
   const auto& s = shell_.settings();
   const int fill = inverted ? s.listingTextColor : s.backgroundColor;
   const int ink = inverted ? s.backgroundColor : s.listingTextColor;
-  shell_.listing.DrawListLine(shell_.listing.codeWindow, line, fill, ink);
+  frame_.ListLine(shell_.listing.codeWindow, line, fill, ink);
 }
 
 LineRange WindowScreen::CodeWindowRange() {
@@ -34,9 +34,7 @@ LineRange WindowScreen::CodeWindowRange() {
 
 void WindowScreen::CodeWindowHome() { shell_.listing.WindowHome(shell_.listing.codeWindow); }
 
-void WindowScreen::DrawRegisterBox(int r, bool highlighted) {
-  varpu::DrawRegisterBox(shell_.platform, shell_.session, r, highlighted);
-}
+void WindowScreen::DrawRegisterBox(int r, bool highlighted) { frame_.RegisterBox(r, highlighted); }
 
 void WindowScreen::Delay(int ms) { shell_.platform.Delay(ms); }
 
@@ -55,8 +53,8 @@ void WindowScreen::RefreshCell(int address, CellLook look) {
   auto& listing = shell_.listing;
   const int fill = shell_.settings().backgroundColor;
   const int colour = CellColour(shell_.settings(), look);
-  listing.DrawListLine(listing.codeWindow, address, fill, colour);
-  listing.DrawListLine(listing.dataWindow, address, fill, colour);
+  frame_.ListLine(listing.codeWindow, address, fill, colour);
+  frame_.ListLine(listing.dataWindow, address, fill, colour);
 }
 
 unsigned char WindowScreen::ShowCommentary(const std::string& instruction,

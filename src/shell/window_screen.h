@@ -5,12 +5,13 @@
 #include "assembler/assembly_view.h"
 #include "machine/run_program.h"
 #include "shell/shell_state.h"
+#include "shell/step_frame.h"
 
 namespace varpu {
 
 class WindowScreen final : public Dialogs, public Devices, public StepView, public AssemblyView {
  public:
-  explicit WindowScreen(Shell& shell) : shell_(shell) {}
+  explicit WindowScreen(Shell& shell) : shell_(shell), frame_(shell) {}
 
   RunPorts RunPortsOf() { return {*this, *this, this, nullptr}; }
   AssemblyPorts AssemblyPortsOf() { return {*this, this}; }
@@ -54,6 +55,7 @@ class WindowScreen final : public Dialogs, public Devices, public StepView, publ
  private:
   Shell& shell_;
   StepBackNote note_;  // what the status line says of a run that stepped back
+  StepFrame frame_;    // the register boxes and listing lines, drawn once a shown frame
 };
 
 // All eight register boxes in their normal look.
