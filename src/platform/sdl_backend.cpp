@@ -21,6 +21,7 @@ namespace varpu::platform {
 namespace {
 
 constexpr Uint32 kFrameInterval = 16;  // ms: at most about 60 frames a second
+constexpr int kPollsPerClockLook = 32;
 
 // Where the 4:3 picture lies in an area of the given size.
 SDL_Rect Letterbox(int width, int height) {
@@ -54,6 +55,13 @@ class SdlBackend : public Backend {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     buttons_.StartPoll(input.mouse.buttons);
+    // Even the clock is looked at only once in a few polls: a run at full speed
+    // polls millions of times a second.
+    if (pollsUntilClock_ > 0) {
+      --pollsUntilClock_;
+      return;
+    }
+    pollsUntilClock_ = kPollsPerClockLook - 1;
     const Uint64 now = sdl_.GetTicks64();
     if (now == lastPump_) return;
     lastPump_ = now;
@@ -64,6 +72,7 @@ class SdlBackend : public Backend {
 
   void Idle() override {
     lastPump_ = 0;  // after waiting, the next poll looks at the events at once
+    pollsUntilClock_ = 0;
     PresentIfDue();
     const double now = static_cast<double>(sdl_.GetTicks64());
     // Returns at the first event, which it leaves for the next poll.
@@ -212,6 +221,7 @@ class SdlBackend : public Backend {
   PresentedFrame presented_;
   Uint64 lastPresent_ = 0;
   Uint64 lastPump_ = 0;  // when the events were last gathered
+  int pollsUntilClock_ = 0;
   ButtonHold buttons_;
   IdlePace pace_;
 };
