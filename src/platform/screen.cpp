@@ -34,22 +34,10 @@ void Screen::SettleDeferred() const {
   generation_ = generation;
 }
 
-DrawingState Screen::State() const {
-  return {colour_, fillColour_, thickness_, writeMode_, font_, textSize_, hJustify_, vJustify_,
-          vpX1_,   vpY1_,       vpX2_,      vpY2_,      clip_, cpX_,      cpY_,      activePage_};
-}
-
-void Screen::SetState(const DrawingState& s) {
-  colour_ = s.colour, fillColour_ = s.fillColour, thickness_ = s.thickness;
-  writeMode_ = s.writeMode, font_ = s.font, textSize_ = s.textSize;
-  hJustify_ = s.hJustify, vJustify_ = s.vJustify;
-  vpX1_ = s.vpX1, vpY1_ = s.vpY1, vpX2_ = s.vpX2, vpY2_ = s.vpY2, clip_ = s.clip;
-  cpX_ = s.cpX, cpY_ = s.cpY, activePage_ = s.activePage;
-}
-
 Screen::ClipBox Screen::Clip() const {
-  if (!clip_) return {0, 0, kMaxX, kMaxY};
-  return {std::max(vpX1_, 0), std::max(vpY1_, 0), std::min(vpX2_, kMaxX), std::min(vpY2_, kMaxY)};
+  if (!state_.clip) return {0, 0, kMaxX, kMaxY};
+  return {std::max(state_.vpX1, 0), std::max(state_.vpY1, 0), std::min(state_.vpX2, kMaxX),
+          std::min(state_.vpY2, kMaxY)};
 }
 
 void Screen::Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode) {
@@ -73,48 +61,48 @@ void Screen::Bar(int x1, int y1, int x2, int y2) {
   Order(x1, x2);
   Order(y1, y2);
   const ClipBox box = Clip();
-  const int top = std::max(y1 + vpY1_, box.y1), bottom = std::min(y2 + vpY1_, box.y2);
+  const int top = std::max(y1 + state_.vpY1, box.y1), bottom = std::min(y2 + state_.vpY1, box.y2);
   // Clipped once for all rows, each row then one fill.
-  const int left = std::max(x1 + vpX1_, box.x1), right = std::min(x2 + vpX1_, box.x2);
+  const int left = std::max(x1 + state_.vpX1, box.x1), right = std::min(x2 + state_.vpX1, box.x2);
   ++generation_;
   if (left > right || top > bottom) return;
   FillRows(Active() + static_cast<std::size_t>(top) * kScreenWidth + left,
            static_cast<std::size_t>(right - left + 1), static_cast<std::size_t>(bottom - top + 1),
-           kScreenWidth, static_cast<std::uint8_t>(fillColour_));
+           kScreenWidth, static_cast<std::uint8_t>(state_.fillColour));
 }
 
 void Screen::PutPixel(int x, int y, int colour) {
   Settle();
   const ClipBox box = Clip();
-  Span(box, x + vpX1_, x + vpX1_, y + vpY1_, colour & 15, false);
+  Span(box, x + state_.vpX1, x + state_.vpX1, y + state_.vpY1, colour & 15, false);
   ++generation_;
 }
 
 int Screen::GetPixel(int x, int y) const {
   Settle();
-  x += vpX1_;
-  y += vpY1_;
+  x += state_.vpX1;
+  y += state_.vpY1;
   if (x < 0 || x > kMaxX || y < 0 || y > kMaxY) return 0;
-  return pages_[static_cast<std::size_t>(activePage_)]
+  return pages_[static_cast<std::size_t>(state_.activePage)]
                [static_cast<std::size_t>(y) * kScreenWidth + x];
 }
 
 void Screen::SetViewport(int x1, int y1, int x2, int y2, bool clip) {
   Order(x1, x2);
   Order(y1, y2);
-  vpX1_ = std::clamp(x1, 0, kMaxX);
-  vpY1_ = std::clamp(y1, 0, kMaxY);
-  vpX2_ = std::clamp(x2, 0, kMaxX);
-  vpY2_ = std::clamp(y2, 0, kMaxY);
-  clip_ = clip;
+  state_.vpX1 = std::clamp(x1, 0, kMaxX);
+  state_.vpY1 = std::clamp(y1, 0, kMaxY);
+  state_.vpX2 = std::clamp(x2, 0, kMaxX);
+  state_.vpY2 = std::clamp(y2, 0, kMaxY);
+  state_.clip = clip;
   MoveTo(0, 0);
 }
 
 void Screen::ClearViewport() {
   Settle();
-  FillRows(Active() + static_cast<std::size_t>(vpY1_) * kScreenWidth + vpX1_,
-           static_cast<std::size_t>(vpX2_ - vpX1_ + 1), static_cast<std::size_t>(vpY2_ - vpY1_ + 1),
-           kScreenWidth, 0);
+  FillRows(Active() + static_cast<std::size_t>(state_.vpY1) * kScreenWidth + state_.vpX1,
+           static_cast<std::size_t>(state_.vpX2 - state_.vpX1 + 1),
+           static_cast<std::size_t>(state_.vpY2 - state_.vpY1 + 1), kScreenWidth, 0);
   MoveTo(0, 0);
   ++generation_;
 }
@@ -134,10 +122,10 @@ SavedImage Screen::GetImage(int x1, int y1, int x2, int y2) const {
   image.width = x2 - x1 + 1;
   image.height = y2 - y1 + 1;
   image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, 0);
-  const OnScreen part = PartOnScreen(x1 + vpX1_, y1 + vpY1_, image.width, image.height);
+  const OnScreen part = PartOnScreen(x1 + state_.vpX1, y1 + state_.vpY1, image.width, image.height);
   if (part.width == 0) return image;
   CopyRows(&image.pixels[part.imageOffset], static_cast<std::size_t>(image.width),
-           PagePixels(activePage_) + part.pageOffset, kScreenWidth, part.width, part.rows);
+           PagePixels(state_.activePage) + part.pageOffset, kScreenWidth, part.width, part.rows);
   return image;
 }
 
@@ -145,7 +133,7 @@ void Screen::PutImage(int x, int y, const SavedImage& image) {
   Settle();
   ++generation_;
   if (image.pixels.size() < static_cast<std::size_t>(image.width) * image.height) return;
-  const OnScreen part = PartOnScreen(x + vpX1_, y + vpY1_, image.width, image.height);
+  const OnScreen part = PartOnScreen(x + state_.vpX1, y + state_.vpY1, image.width, image.height);
   if (part.width == 0) return;
   CopyRows(Active() + part.pageOffset, kScreenWidth, &image.pixels[part.imageOffset],
            static_cast<std::size_t>(image.width), part.width, part.rows);
@@ -163,7 +151,7 @@ Screen::OnScreen Screen::PartOnScreen(int left, int top, int width, int height) 
 
 void Screen::SetActivePage(int page) {
   Settle();
-  if (page >= 0 && page < kPageCount) activePage_ = page;
+  if (page >= 0 && page < kPageCount) state_.activePage = page;
 }
 void Screen::SetVisualPage(int page) {
   Settle();

@@ -43,7 +43,7 @@ struct SavedImage {
 // What drawing reads besides the pixels: the colours, the line and text styles,
 // the viewport and the current position, the page drawn on.
 struct DrawingState {
-  int colour = 15, fillColour = 15, thickness = 1;
+  int colour = ega::kWhite, fillColour = ega::kWhite, thickness = 1;
   WriteMode writeMode = WriteMode::Copy;
   Font font = Font::Default;
   int textSize = 1;
@@ -83,28 +83,29 @@ class Screen {
     if (settleNeeded_) SettleDeferred();
   }
 
-  DrawingState State() const;
-  void SetState(const DrawingState& state);
+  DrawingState State() const { return state_; }
+  void SetState(const DrawingState& state) { state_ = state; }
   // The whole screen as viewport, with clipping: as drawing starts out.
   bool WholeViewport() const {
-    return clip_ && vpX1_ == 0 && vpY1_ == 0 && vpX2_ == kMaxX && vpY2_ == kMaxY;
+    return state_.clip && state_.vpX1 == 0 && state_.vpY1 == 0 && state_.vpX2 == kMaxX &&
+           state_.vpY2 == kMaxY;
   }
   // Plain lines: one pixel thick, copied.
-  bool PlainLines() const { return thickness_ == 1 && writeMode_ == WriteMode::Copy; }
+  bool PlainLines() const { return state_.thickness == 1 && state_.writeMode == WriteMode::Copy; }
 
   // Drawing state; inline, since every drawing sets some of it.
-  void SetColor(int colour) { colour_ = colour & 15; }
-  int GetColor() const { return colour_; }
-  void SetFillColor(int colour) { fillColour_ = colour & 15; }  // solid fill for Bar
-  void SetLineThickness(int thickness) { thickness_ = thickness >= 3 ? 3 : 1; }  // 1 or 3
-  void SetWriteMode(WriteMode mode) { writeMode_ = mode; }  // lines and rectangles only
+  void SetColor(int colour) { state_.colour = colour & 15; }
+  int GetColor() const { return state_.colour; }
+  void SetFillColor(int colour) { state_.fillColour = colour & 15; }  // solid fill for Bar
+  void SetLineThickness(int thickness) { state_.thickness = thickness >= 3 ? 3 : 1; }  // 1 or 3
+  void SetWriteMode(WriteMode mode) { state_.writeMode = mode; }  // lines and rectangles only
   void SetTextStyle(Font font, int size) {
-    font_ = font;
-    textSize_ = size < 1 ? 1 : (size > 10 ? 10 : size);
+    state_.font = font;
+    state_.textSize = size < 1 ? 1 : (size > 10 ? 10 : size);
   }
   void SetTextJustify(HorizontalJustify h, VerticalJustify v) {
-    hJustify_ = h;
-    vJustify_ = v;
+    state_.hJustify = h;
+    state_.vJustify = v;
   }
 
   // Coordinates are relative to the viewport and clipped to it when it clips.
@@ -116,11 +117,11 @@ class Screen {
   void OutTextXY(int x, int y, std::string_view cp437);
   void OutText(std::string_view cp437);  // at the current position; advances when left-justified
   void MoveTo(int x, int y) {
-    cpX_ = x;
-    cpY_ = y;
+    state_.cpX = x;
+    state_.cpY = y;
   }
-  int GetX() const { return cpX_; }
-  int GetY() const { return cpY_; }
+  int GetX() const { return state_.cpX; }
+  int GetY() const { return state_.cpY; }
   int TextWidth(std::string_view cp437) const;
   int TextHeight(std::string_view cp437) const;
 
@@ -137,7 +138,7 @@ class Screen {
   // Pages: the one drawn on and the one shown.
   void SetActivePage(int page);
   void SetVisualPage(int page);
-  int ActivePage() const { return activePage_; }
+  int ActivePage() const { return state_.activePage; }
   int VisualPage() const { return visualPage_; }
 
   // Palette: colour number -> EGA colour it displays as. The background colour
@@ -165,7 +166,7 @@ class Screen {
     std::size_t width = 0, rows = 0;
   };
   static OnScreen PartOnScreen(int left, int top, int width, int height);
-  std::uint8_t* Active() { return pages_[static_cast<std::size_t>(activePage_)].data(); }
+  std::uint8_t* Active() { return pages_[static_cast<std::size_t>(state_.activePage)].data(); }
   // Screen coordinates; clipped to `box`; write mode applied when xor is true.
   void Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode);
   void ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2);
@@ -175,16 +176,8 @@ class Screen {
 
   std::array<std::vector<std::uint8_t>, kPageCount> pages_;
   std::array<int, ega::kColourCount> palette_{};
-  int activePage_ = 0, visualPage_ = 0;
-  int colour_ = ega::kWhite, fillColour_ = ega::kWhite, thickness_ = 1;
-  WriteMode writeMode_ = WriteMode::Copy;
-  Font font_ = Font::Default;
-  int textSize_ = 1;
-  HorizontalJustify hJustify_ = HorizontalJustify::Left;
-  VerticalJustify vJustify_ = VerticalJustify::Top;
-  int vpX1_ = 0, vpY1_ = 0, vpX2_ = kMaxX, vpY2_ = kMaxY;
-  bool clip_ = true;
-  int cpX_ = 0, cpY_ = 0;
+  int visualPage_ = 0;
+  DrawingState state_;
   void SettleDeferred() const;
 
   DeferredDrawing* deferred_ = nullptr;

@@ -28,18 +28,18 @@ void ThinOutlineInside(std::uint8_t* page, int x1, int y1, int x2, int y2, int c
 }  // namespace
 
 void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
-  const bool xorMode = writeMode_ == WriteMode::Xor;
-  const int half = thickness_ == 3 ? 1 : 0;
+  const bool xorMode = state_.writeMode == WriteMode::Xor;
+  const int half = state_.thickness == 3 ? 1 : 0;
   const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const bool flat = dx >= dy;  // a thick flat line widens up and down, a steep one sideways
   if (dy == 0) {
     for (int y = y1 - half; y <= y1 + half; ++y)
-      Span(box, std::min(x1, x2), std::max(x1, x2), y, colour_, xorMode);
+      Span(box, std::min(x1, x2), std::max(x1, x2), y, state_.colour, xorMode);
     return;
   }
   if (dx == 0) {
     const int top = std::max(std::min(y1, y2), box.y1), bottom = std::min(std::max(y1, y2), box.y2);
-    for (int y = top; y <= bottom; ++y) Span(box, x1 - half, x1 + half, y, colour_, xorMode);
+    for (int y = top; y <= bottom; ++y) Span(box, x1 - half, x1 + half, y, state_.colour, xorMode);
     return;
   }
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
@@ -47,9 +47,9 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
   int x = x1, y = y1;
   for (;;) {
     if (flat) {
-      for (int t = -half; t <= half; ++t) Span(box, x, x, y + t, colour_, xorMode);
+      for (int t = -half; t <= half; ++t) Span(box, x, x, y + t, state_.colour, xorMode);
     } else {
-      Span(box, x - half, x + half, y, colour_, xorMode);
+      Span(box, x - half, x + half, y, state_.colour, xorMode);
     }
     if (x == x2 && y == y2) break;
     const int e2 = 2 * error;
@@ -66,7 +66,7 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
 
 void Screen::Line(int x1, int y1, int x2, int y2) {
   Settle();
-  ThickLine(Clip(), x1 + vpX1_, y1 + vpY1_, x2 + vpX1_, y2 + vpY1_);
+  ThickLine(Clip(), x1 + state_.vpX1, y1 + state_.vpY1, x2 + state_.vpX1, y2 + state_.vpY1);
   ++generation_;
 }
 
@@ -74,26 +74,26 @@ void Screen::Rectangle(int x1, int y1, int x2, int y2) {
   Settle();
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
-  x1 += vpX1_, x2 += vpX1_, y1 += vpY1_, y2 += vpY1_;
+  x1 += state_.vpX1, x2 += state_.vpX1, y1 += state_.vpY1, y2 += state_.vpY1;
   // The outline is a ring between an outer and an inner rectangle; each row of it
   // is one or two spans, so no pixel is drawn twice.
-  const int half = thickness_ == 3 ? 1 : 0;
+  const int half = state_.thickness == 3 ? 1 : 0;
   const int ox1 = x1 - half, oy1 = y1 - half, ox2 = x2 + half, oy2 = y2 + half;
   const int ix1 = x1 + half + 1, iy1 = y1 + half + 1, ix2 = x2 - half - 1, iy2 = y2 - half - 1;
-  const bool xorMode = writeMode_ == WriteMode::Xor;
+  const bool xorMode = state_.writeMode == WriteMode::Xor;
   const ClipBox box = Clip();
   if (!xorMode && half == 0 && ox1 >= box.x1 && ox2 <= box.x2 && oy1 >= box.y1 && oy2 <= box.y2) {
     ThinOutlineInside(Active(), x1, y1, x2, y2,
-                      colour_);  // the common case: the same pixels, fewer calls
+                      state_.colour);  // the common case: the same pixels, fewer calls
     ++generation_;
     return;
   }
   for (int y = std::max(oy1, box.y1); y <= std::min(oy2, box.y2); ++y) {
     if (y >= iy1 && y <= iy2 && ix1 <= ix2) {
-      Span(box, ox1, ix1 - 1, y, colour_, xorMode);
-      Span(box, ix2 + 1, ox2, y, colour_, xorMode);
+      Span(box, ox1, ix1 - 1, y, state_.colour, xorMode);
+      Span(box, ix2 + 1, ox2, y, state_.colour, xorMode);
     } else {
-      Span(box, ox1, ox2, y, colour_, xorMode);
+      Span(box, ox1, ox2, y, state_.colour, xorMode);
     }
   }
   ++generation_;

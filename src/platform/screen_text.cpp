@@ -49,20 +49,20 @@ double StrokeUnits(std::string_view text) {
 }  // namespace
 
 int Screen::TextWidth(std::string_view cp437) const {
-  if (font_ == Font::Default) return 8 * textSize_ * static_cast<int>(cp437.size());
-  return static_cast<int>(std::lround(StrokeUnits(cp437) * kStrokeXPerSize * textSize_));
+  if (state_.font == Font::Default) return 8 * state_.textSize * static_cast<int>(cp437.size());
+  return static_cast<int>(std::lround(StrokeUnits(cp437) * kStrokeXPerSize * state_.textSize));
 }
 
 int Screen::TextHeight(std::string_view) const {
-  if (font_ == Font::Default) return 8 * textSize_;
-  return static_cast<int>(std::lround(kCapHeight * kStrokeYPerSize * textSize_));
+  if (state_.font == Font::Default) return 8 * state_.textSize;
+  return static_cast<int>(std::lround(kCapHeight * kStrokeYPerSize * state_.textSize));
 }
 
 void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text) {
-  const int n = textSize_;
+  const int n = state_.textSize;
   const int glyphSize = 8 * n;
   const bool rowsInside = y >= box.y1 && y + glyphSize - 1 <= box.y2;
-  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint64_t>(colour_);
+  const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint64_t>(state_.colour);
   for (char c : text) {
     const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(c)];
     std::uint64_t allRows;
@@ -87,19 +87,19 @@ void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text)
         for (int b = 0; b < 8; ++b)
           if (glyph[r] & (0x80u >> b))
             for (int dy = 0; dy < n; ++dy)
-              Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, colour_, false);
+              Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, state_.colour, false);
     }
     x += glyphSize;
   }
 }
 
 void Screen::StrokedText(const ClipBox& box, int x, int y, std::string_view text) {
-  const double sx = kStrokeXPerSize * textSize_, sy = kStrokeYPerSize * textSize_;
+  const double sx = kStrokeXPerSize * state_.textSize, sy = kStrokeYPerSize * state_.textSize;
   // Strokes are thin lines in copy mode whatever the line settings are.
-  const int savedThickness = thickness_;
-  const WriteMode savedMode = writeMode_;
-  thickness_ = 1;
-  writeMode_ = WriteMode::Copy;
+  const int savedThickness = state_.thickness;
+  const WriteMode savedMode = state_.writeMode;
+  state_.thickness = 1;
+  state_.writeMode = WriteMode::Copy;
   double pen = 0;
   for (char c : text) {
     const auto& g = StrokeGlyphFor(c);
@@ -118,28 +118,28 @@ void Screen::StrokedText(const ClipBox& box, int x, int y, std::string_view text
     }
     pen += g.right - g.left;
   }
-  thickness_ = savedThickness;
-  writeMode_ = savedMode;
+  state_.thickness = savedThickness;
+  state_.writeMode = savedMode;
 }
 
 void Screen::TextAt(int x, int y, std::string_view cp437) {
   Settle();
   const int w = TextWidth(cp437), h = TextHeight(cp437);
-  if (hJustify_ == HorizontalJustify::Centre) x -= w / 2;
-  else if (hJustify_ == HorizontalJustify::Right) x -= w;
-  if (vJustify_ == VerticalJustify::Centre) y -= h / 2;
-  else if (vJustify_ == VerticalJustify::Bottom) y -= h;
+  if (state_.hJustify == HorizontalJustify::Centre) x -= w / 2;
+  else if (state_.hJustify == HorizontalJustify::Right) x -= w;
+  if (state_.vJustify == VerticalJustify::Centre) y -= h / 2;
+  else if (state_.vJustify == VerticalJustify::Bottom) y -= h;
   const ClipBox box = Clip();
-  if (font_ == Font::Default) BitmapText(box, x + vpX1_, y + vpY1_, cp437);
-  else StrokedText(box, x + vpX1_, y + vpY1_, cp437);
+  if (state_.font == Font::Default) BitmapText(box, x + state_.vpX1, y + state_.vpY1, cp437);
+  else StrokedText(box, x + state_.vpX1, y + state_.vpY1, cp437);
   ++generation_;
 }
 
 void Screen::OutTextXY(int x, int y, std::string_view cp437) { TextAt(x, y, cp437); }
 
 void Screen::OutText(std::string_view cp437) {
-  TextAt(cpX_, cpY_, cp437);
-  if (hJustify_ == HorizontalJustify::Left) cpX_ += TextWidth(cp437);
+  TextAt(state_.cpX, state_.cpY, cp437);
+  if (state_.hJustify == HorizontalJustify::Left) state_.cpX += TextWidth(cp437);
 }
 
 }  // namespace varpu::platform
