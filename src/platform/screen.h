@@ -203,7 +203,11 @@ class TextConsole {
     c1_ = s.c1, r1_ = s.r1, c2_ = s.c2, r2_ = s.r2, column_ = s.column, row_ = s.row;
   }
   void Window(int c1, int r1, int c2, int r2);  // cursor goes to the window's (1, 1)
-  void GotoXY(int column, int row);             // within the window
+  // Within the window; a cell outside it is ignored.
+  void GotoXY(int column, int row) {
+    if (column < 1 || row < 1 || column > c2_ - c1_ + 1 || row > r2_ - r1_ + 1) return;
+    column_ = column, row_ = row;
+  }
   void InsLine();  // rows from the cursor row down move one row down; vacated row colour 7
   void DelLine();  // rows below the cursor row move one row up; vacated bottom row colour 7
  private:

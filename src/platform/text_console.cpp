@@ -17,11 +17,6 @@ void TextConsole::Window(int c1, int r1, int c2, int r2) {
   column_ = 1, row_ = 1;
 }
 
-void TextConsole::GotoXY(int column, int row) {
-  if (column < 1 || row < 1 || column > c2_ - c1_ + 1 || row > r2_ - r1_ + 1) return;
-  column_ = column, row_ = row;
-}
-
 namespace {
 struct Strip {
   std::uint8_t* page;
