@@ -13,7 +13,7 @@
 #include "assembler/assembler.h"
 #include "files/program_loader.h"
 #include "machine/run_program.h"
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 #include "programs.h"
 #include "shell/commands.h"
 #include "shell/window_screen.h"

@@ -11,7 +11,7 @@
 
 #include "files/program_loader.h"
 #include "machine/run_program.h"
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 #include "programs.h"
 #include "shell/commands.h"
 #include "shell/window_screen.h"

@@ -23,7 +23,7 @@
 #include "shell/window_screen.h"
 
 #include "platform/backends.h"
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 #include "platform/platform.h"
 #include "shell/main_program.h"
 

@@ -18,7 +18,7 @@
 #include "files/program_loader.h"
 #include "machine/int_text.h"
 #include "machine/run_program.h"
-#include "platform/headless_script.h"
+#include "platform/headless/headless_script.h"
 #include "silent_screen.h"
 #include "support/run_comparison.h"
 

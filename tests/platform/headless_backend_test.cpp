@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "platform/backends.h"
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 
 namespace varpu::platform {
 namespace {

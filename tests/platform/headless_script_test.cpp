@@ -1,4 +1,4 @@
-#include "platform/headless_script.h"
+#include "platform/headless/headless_script.h"
 
 #include <gtest/gtest.h>
 

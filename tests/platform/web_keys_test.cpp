@@ -1,6 +1,6 @@
 // The page's key events give the keyboard buffer what the window's keys give.
 
-#include "platform/web_keys.h"
+#include "platform/web/web_keys.h"
 
 #include <gtest/gtest.h>
 

@@ -12,9 +12,9 @@
 #include "platform/frame_image.h"
 #include "platform/frame_scaling.h"
 #include "platform/idle_pace.h"
-#include "platform/sdl_keys.h"
-#include "platform/sdl_library.h"
-#include "platform/window_library.h"
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_library.h"
+#include "platform/sdl/window_library.h"
 
 namespace varpu::platform {
 

@@ -1,6 +1,6 @@
 /* The window library: SDL's functions in a table for the program, which loads this
    library only when it opens a window. */
-#include "platform/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 
 #define VARPU_SDL_ADDRESS(name) &SDL_##name,
 static const struct VarpuSdlFunctions kFunctions = {VARPU_SDL_TABLE_VERSION,

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/headless_script.h"
+#include "platform/headless/headless_script.h"
 #include "platform/platform.h"
 
 namespace varpu::platform {

@@ -1,4 +1,4 @@
-#include "platform/headless_backend.h"
+#include "platform/headless/headless_backend.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +6,7 @@
 
 #include "platform/backends.h"
 #include "platform/directory.h"
-#include "platform/png_writer.h"
+#include "platform/headless/png_writer.h"
 
 namespace varpu::platform {
 

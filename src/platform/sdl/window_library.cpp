@@ -1,11 +1,11 @@
-#include "platform/window_library.h"
+#include "platform/sdl/window_library.h"
 
 #include <dlfcn.h>
 
 #include <vector>
 
 #include "platform/directory.h"
-#include "platform/sdl_library.h"
+#include "platform/sdl/sdl_library.h"
 
 namespace varpu::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/sdl_keys.h"
+#include "platform/sdl/sdl_keys.h"
 
 #include "platform/named_keys.h"
 

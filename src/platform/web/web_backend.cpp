@@ -13,8 +13,8 @@
 #include "platform/button_hold.h"
 #include "platform/frame_image.h"
 #include "platform/idle_pace.h"
-#include "platform/web_files.h"
-#include "platform/web_keys.h"
+#include "platform/web/web_files.h"
+#include "platform/web/web_keys.h"
 
 // clang-format off
 EM_JS(int, varpu_page_next_event, (char* text, int textSize, int* numbers), {
