@@ -4,7 +4,7 @@
 set(VARPU_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page build puts the folder to serve")
 set(site_dir ${VARPU_SITE_DIR})
 add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/error_lines.cpp)
-target_link_libraries(varpu PRIVATE varpu_shell varpu_files varpu_assembler varpu_machine varpu_platform)
+target_link_libraries(varpu PRIVATE varpu_shell varpu_file_views varpu_files varpu_assembler varpu_machine varpu_platform)
 set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 
 # The help texts (the page's own, made in tools/) lie in the page's program

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/error_lines.h"
-#include "files/file_dialog.h"
 #include "files/file_error_text.h"
+#include "files/views/file_dialog.h"
 #include "platform/backends.h"
 #include "platform/directory.h"
 #include "platform/platform.h"

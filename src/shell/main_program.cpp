@@ -5,7 +5,7 @@
 
 #include "assembler/assembler.h"
 #include "files/configuration.h"
-#include "files/file_dialog.h"
+#include "files/views/file_dialog.h"
 #include "shell/commands.h"
 #include "shell/menu_bar.h"
 #include "shell/pull_down.h"

@@ -4,7 +4,7 @@
 
 #include "assembler/symbol_table.h"
 #include "files/configuration.h"
-#include "files/list_window.h"
+#include "files/views/list_window.h"
 #include "machine/session.h"
 #include "platform/platform.h"
 #include "shell/menus.h"

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "files/list_window.h"
+#include "files/views/list_window.h"
 #include "shell/machine_boxes.h"
 #include "shell/shell_state.h"
 

@@ -1,6 +1,6 @@
 // The names the file dialog offers and how a cell shows them.
 
-#include "files/file_dialog.h"
+#include "files/views/file_dialog.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

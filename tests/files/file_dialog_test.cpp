@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "common/key_codes.h"
-#include "files/file_dialog.h"
 #include "files/screen_probe.h"
+#include "files/views/file_dialog.h"
 #include "machine/word.h"
 #include "support/scripted_backend.h"
 #include "support/temp_dir.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/key_codes.h"
-#include "files/help_pager.h"
 #include "files/screen_probe.h"
+#include "files/views/help_pager.h"
 #include "machine/word.h"
 #include "support/scripted_backend.h"
 #include "support/temp_dir.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/key_codes.h"
-#include "files/list_window.h"
 #include "files/screen_probe.h"
+#include "files/views/list_window.h"
 #include "support/scripted_backend.h"
 
 namespace varpu {

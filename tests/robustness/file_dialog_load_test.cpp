@@ -13,7 +13,7 @@
 #include <string>
 
 #include "files/dump.h"
-#include "files/file_dialog.h"
+#include "files/views/file_dialog.h"
 #include "support/child_run.h"
 
 namespace varpu::robustness {

@@ -11,6 +11,7 @@
 #include "assembler/assembler_texts.h"
 #include "common/cp437_table.h"
 #include "files/file_texts.h"
+#include "files/views/view_texts.h"
 #include "machine/machine_texts.h"
 #include "platform/cp437.h"
 #include "shell/menus.h"
@@ -96,19 +97,20 @@ std::vector<Shown> AssemblerTexts() {
 
 std::vector<Shown> FileTexts() {
   namespace t = file_texts;
+  namespace v = view_texts;
   return {
       {"load", std::string(t::kTooBig), "OHO. Liian iso ohjelma. Ei sovi kokonaan muistiin."},
       {"load, help", std::string(t::kFileOf), "Tiedostoa "},
       {"load, the program's own", std::string(t::kCannotRead), " ei voi lukea: "},
-      {"help", std::string(t::kNotFound), " ei löydy."},
+      {"help", std::string(v::kNotFound), " ei löydy."},
       {"dump", std::string(t::kDumpWritten), "Käskydumpit tiedostossa "},
       {"dump, the program's own", std::string(t::kDumpFailed),
        "Käskydumppia ei voitu kirjoittaa tiedostoon "},
-      {"dialog", std::string(t::kChooseProgram), " Valitse tulkattava MERI-4 ohjelmatiedosto."},
-      {"split bar", std::string(t::kSplitLegend), "↑ ↓ PgUp PgDn Home ↕"},
-      {"help legend", std::string(t::kUpKey), "↑ "},
-      {"help legend", std::string(t::kDownKey), "↓ "},
-      {"help legend", std::string(t::kEscBack), "ESC-Paluu "},
+      {"dialog", std::string(v::kChooseProgram), " Valitse tulkattava MERI-4 ohjelmatiedosto."},
+      {"split bar", std::string(v::kSplitLegend), "↑ ↓ PgUp PgDn Home ↕"},
+      {"help legend", std::string(v::kUpKey), "↑ "},
+      {"help legend", std::string(v::kDownKey), "↓ "},
+      {"help legend", std::string(v::kEscBack), "ESC-Paluu "},
   };
 }
 

@@ -1,14 +1,16 @@
-#include "files/list_window.h"
+#include "files/views/list_window.h"
 
 #include <algorithm>
 
 #include "common/key_codes.h"
-#include "files/file_dialog.h"
 #include "files/file_texts.h"
+#include "files/views/file_dialog.h"
+#include "files/views/view_texts.h"
 
 namespace varpu {
 
 using namespace file_texts;
+using namespace view_texts;
 
 namespace {
 // The "NNN:" that a translated listing puts before line i (0..511).

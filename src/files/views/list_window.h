@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/row_looks.h"
+#include "files/views/row_looks.h"
 #include "machine/session.h"
 #include "platform/platform.h"
 

@@ -1,9 +1,10 @@
-#include "files/help_pager.h"
+#include "files/views/help_pager.h"
 
 #include <algorithm>
 
 #include "common/key_codes.h"
 #include "files/file_texts.h"
+#include "files/views/view_texts.h"
 #include "machine/word.h"
 #include "platform/directory.h"
 #include "platform/text_file.h"
@@ -11,6 +12,7 @@
 namespace varpu {
 
 using namespace file_texts;
+using namespace view_texts;
 
 namespace {
 

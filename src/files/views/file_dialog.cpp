@@ -1,14 +1,16 @@
-#include "files/file_dialog.h"
+#include "files/views/file_dialog.h"
 
 #include <utility>
 
 #include "common/key_codes.h"
 #include "files/file_texts.h"
+#include "files/views/view_texts.h"
 #include "machine/word.h"
 
 namespace varpu {
 
 using namespace file_texts;
+using namespace view_texts;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "files/file_dialog.h"
+#include "files/views/file_dialog.h"
 #include "platform/directory.h"
 
 namespace varpu {
