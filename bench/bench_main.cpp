@@ -16,7 +16,7 @@
 #include "platform/headless/headless_backend.h"
 #include "programs.h"
 #include "shell/commands.h"
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 #include "support/reference_machine.h"
 
 namespace varpu::bench {
@@ -138,7 +138,7 @@ void BM_HeadlessWindowRun(benchmark::State& state) {
   platform::HeadlessBackend backend(std::move(script), ".");
   auto platform = std::make_unique<platform::Platform>(backend);
   auto shell = std::make_unique<Shell>(*platform);
-  WindowScreen screen(*shell);
+  WindowPorts screen(*shell);
   DrawMainScreen(*shell);
   DrawAllRegisters(*shell);
   LoadProgram(*shell,

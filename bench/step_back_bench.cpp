@@ -14,7 +14,7 @@
 #include "platform/headless/headless_backend.h"
 #include "programs.h"
 #include "shell/commands.h"
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 
 namespace varpu::bench {
 
@@ -80,7 +80,7 @@ struct LineByLineRig {
   platform::HeadlessBackend backend{OneLongWait(), "."};
   std::unique_ptr<platform::Platform> platform = std::make_unique<platform::Platform>(backend);
   std::unique_ptr<Shell> shell = std::make_unique<Shell>(*platform);
-  WindowScreen screen{*shell};
+  WindowPorts screen{*shell};
   InstantAnswers answers;
 };
 

@@ -20,7 +20,7 @@
 #include "machine/run_program.h"
 #include "programs.h"
 #include "shell/commands.h"
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 
 #include "platform/backends.h"
 #include "platform/headless/headless_backend.h"
@@ -63,7 +63,7 @@ class DelayFreeBackend : public Backend {
 double RunOnWindow(Backend& window, const std::string& text, bool announce) {
   auto platform = std::make_unique<varpu::platform::Platform>(window);
   auto shell = std::make_unique<varpu::Shell>(*platform);
-  varpu::WindowScreen screen(*shell);
+  varpu::WindowPorts screen(*shell);
   varpu::DrawMainScreen(*shell);
   varpu::DrawAllRegisters(*shell);
   varpu::LoadProgram(*shell, varpu::bench::WriteTemporaryProgram("varpu-window-probe.asm", text));

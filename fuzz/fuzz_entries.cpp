@@ -19,7 +19,7 @@
 #include "machine/int_text.h"
 #include "machine/run_program.h"
 #include "platform/headless/headless_script.h"
-#include "silent_screen.h"
+#include "silent_ports.h"
 #include "support/run_comparison.h"
 
 namespace varpu::fuzzing {
@@ -45,7 +45,7 @@ void RequireSaneMachine(const Machine& m) {
   Require(m.commentText.size() <= 255, "commentary longer than 255 characters");
 }
 
-void RunBounded(Session& session, SilentScreen& screen) {
+void RunBounded(Session& session, SilentPorts& screen) {
   for (int step = 0; step < kStepBound && !session.machine.runStopped(); ++step) {
     ExecuteInstruction(session, screen.Ports());
     RequireSaneMachine(session.machine);
@@ -85,7 +85,7 @@ class MemoryFile {
 void FuzzTranslateLine(const std::uint8_t* data, std::size_t size) {
   auto session = std::make_unique<Session>();
   SymbolTable symbols;
-  SilentScreen screen;
+  SilentPorts screen;
   // The line sits in the middle of a short program so that forward and backward
   // references and the storage around it all come into play.
   const std::string line(reinterpret_cast<const char*>(data),
@@ -101,7 +101,7 @@ void FuzzTranslateLine(const std::uint8_t* data, std::size_t size) {
 void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
   auto session = std::make_unique<Session>();
   SymbolTable symbols;
-  SilentScreen screen;
+  SilentPorts screen;
   const MemoryFile file(data, size);
   const LoadOutcome outcome = LoadProgramFile(file.Path(), *session);
   Require(outcome.status != LoadStatus::CannotOpen, "an in-memory file could not be opened");
@@ -124,7 +124,7 @@ void FuzzProgramFile(const std::uint8_t* data, std::size_t size) {
 void FuzzExecutor(const std::uint8_t* data, std::size_t size) {
   if (size < 1) return;
   auto session = std::make_unique<Session>();
-  SilentScreen screen;
+  SilentPorts screen;
   const std::uint8_t modes = *data++;
   --size;
   screen.commentWanted = (modes & 1) != 0;

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "shell/shell_state.h"
-#include "shell/window_screen.h"
+#include "shell/shell.h"
+#include "shell/window_ports.h"
 
 namespace varpu {
 
@@ -21,8 +21,8 @@ void LoadProgram(Shell& shell, const std::string& name);
 void ChooseAndLoadProgram(Shell& shell);
 
 // The Simulointi menu's item 1..5 ("Lataa ohjelma" ... " Talleta numeerisena ").
-void RunSimulationItem(Shell& shell, WindowScreen& screen, int item);
-void TranslateProgram(Shell& shell, WindowScreen& screen);
+void RunSimulationItem(Shell& shell, WindowPorts& ports, int item);
+void TranslateProgram(Shell& shell, WindowPorts& ports);
 void ClearMemory(Shell& shell);
 void SaveNumeric(Shell& shell);
 

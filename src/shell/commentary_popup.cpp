@@ -1,4 +1,4 @@
-#include "shell/machine_boxes.h"
+#include "shell/commentary_popup.h"
 
 #include <vector>
 

@@ -12,7 +12,7 @@
 #include "shell/status_line.h"
 #include "shell/symbol_panel.h"
 #include "shell/title.h"
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 
 namespace varpu {
 
@@ -21,7 +21,7 @@ namespace {
 // Owns all the interactive program's state for one run.
 class MainProgram {
  public:
-  explicit MainProgram(platform::Platform& platform) : shell_(platform), screen_(shell_) {}
+  explicit MainProgram(platform::Platform& platform) : shell_(platform), ports_(shell_) {}
 
   int Run(const std::string& startFile) {
     StartUp(startFile);
@@ -65,7 +65,7 @@ class MainProgram {
         if (item == 1 || item == 2) RunEditor(shell_, item);
         break;
       }
-      case 1: RunSimulationItem(shell_, screen_, RunPullDown(shell_, menus.simulation)); break;
+      case 1: RunSimulationItem(shell_, ports_, RunPullDown(shell_, menus.simulation)); break;
       case 2: RunSettingsMenu(shell_); break;
       case 3: {
         const int item = RunPullDown(shell_, menus.help);
@@ -111,7 +111,7 @@ class MainProgram {
   }
 
   Shell shell_;
-  WindowScreen screen_;
+  WindowPorts ports_;
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The menu bar, its hot keys, the split bar's legend buttons and its drag.
 
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 
 namespace varpu {
 

@@ -1,4 +1,4 @@
-#include "shell/machine_boxes.h"
+#include "shell/number_boxes.h"
 
 #include "common/decimal.h"
 #include "machine/int_text.h"

@@ -52,13 +52,13 @@ void ChooseAndLoadProgram(Shell& shell) {
   LoadProgram(shell, shell.session.source.fileName);
 }
 
-void TranslateProgram(Shell& shell, WindowScreen& screen) {
+void TranslateProgram(Shell& shell, WindowPorts& ports) {
   Session& session = shell.session;
   if (session.source.lastLine == 0) ChooseAndLoadProgram(shell);
   // A failed translation left the text rearranged: translate the file afresh.
   if (!session.source.translated && session.reloadNeeded)
     LoadProgram(shell, session.source.fileName);
-  if (AssembleProgram(session, shell.symbols, screen.AssemblyPortsOf()))
+  if (AssembleProgram(session, shell.symbols, ports.AssemblyPortsOf()))
     shell.menus.simulation.selected = 3;
 }
 
@@ -94,11 +94,11 @@ void SaveNumeric(Shell& shell) {
   }
 }
 
-void RunSimulationItem(Shell& shell, WindowScreen& screen, int item) {
+void RunSimulationItem(Shell& shell, WindowPorts& ports, int item) {
   switch (item) {
     case 1: ChooseAndLoadProgram(shell); break;
-    case 2: TranslateProgram(shell, screen); break;
-    case 3: RunProgram(shell.session, screen.RunPortsOf()); break;
+    case 2: TranslateProgram(shell, ports); break;
+    case 3: RunProgram(shell.session, ports.RunPortsOf()); break;
     case 4: ClearMemory(shell); break;
     case 5: SaveNumeric(shell); break;
     default: break;  // cancelled

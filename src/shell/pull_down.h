@@ -1,7 +1,7 @@
 #pragma once
 // A pull-down menu: shown under the bar until an item is chosen or it is cancelled.
 
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 
 namespace varpu {
 

@@ -1,4 +1,4 @@
-#include "shell/machine_boxes.h"
+#include "shell/register_box.h"
 
 #include "machine/instruction.h"
 #include "machine/int_text.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "machine/step_view.h"
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 
 namespace varpu {
 

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "files/views/list_window.h"
-#include "shell/machine_boxes.h"
-#include "shell/shell_state.h"
+#include "shell/register_box.h"
+#include "shell/shell.h"
 
 namespace varpu {
 

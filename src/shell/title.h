@@ -1,7 +1,7 @@
 #pragma once
 // The title at start-up, its opening wave, and the rest reminder.
 
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 
 namespace varpu {
 

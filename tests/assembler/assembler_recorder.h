@@ -8,11 +8,11 @@
 
 #include "assembler/assembly_view.h"
 #include "machine/int_text.h"
-#include "support/recording_screen.h"
+#include "support/call_recorder.h"
 
 namespace varpu::testing {
 
-class AssemblerRecorder : public RecordingScreen<AssemblyView> {
+class AssemblerRecorder : public CallRecorder<AssemblyView> {
  public:
   // A key that appears in the keyboard buffer at the given poll between lines (1-based).
   int keyAtPoll = 0;

@@ -124,12 +124,12 @@ TEST_F(ListingTest, LayoutForEverySplit) {
   struct Case {
     int split;
     int codeBottom, codeRows, codeLimit;
-    int dataTop, dataRows, dataFirst, dataLast, dataLimit, dataKind;
+    int dataTop, dataRows, dataFirst, dataLast, dataLimit;
   };
   const Case cases[] = {
-      {3, 3, 2, 9, 4, 20, 10, 29, 511, 1},
-      {22, 22, 21, 9, 23, 1, 10, 10, 511, 1},
-      {24, 24, 23, 511, 1, 23, 0, 22, 511, 1},
+      {3, 3, 2, 9, 4, 20, 10, 29, 511},
+      {22, 22, 21, 9, 23, 1, 10, 10, 511},
+      {24, 24, 23, 511, 1, 23, 0, 22, 511},
   };
   Program(9, true);
   for (const auto& c : cases) {
@@ -146,7 +146,7 @@ TEST_F(ListingTest, LayoutForEverySplit) {
     EXPECT_EQ(data.first, c.dataFirst) << c.split;
     EXPECT_EQ(data.last, c.dataLast) << c.split;
     EXPECT_EQ(data.limit, c.dataLimit) << c.split;
-    EXPECT_EQ(data.kind, c.dataKind) << c.split;
+    EXPECT_EQ(data.kind, ListKind::Data) << c.split;
   }
 }
 

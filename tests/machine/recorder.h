@@ -14,11 +14,11 @@
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 #include "machine/run_program.h"
-#include "support/recording_screen.h"
+#include "support/call_recorder.h"
 
 namespace varpu::testing {
 
-class Recorder : public RecordingScreen<Devices, StepView, Tracer> {
+class Recorder : public CallRecorder<Devices, StepView, Tracer> {
  public:
   std::deque<unsigned char> typed;  // waiting in the keyboard buffer for the run loop's poll
   std::deque<NumberEntry> numbers;  // what the number-entry box returns (default 0, Enter)

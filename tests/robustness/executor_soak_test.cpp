@@ -11,7 +11,7 @@
 #include "machine/instruction.h"
 #include "machine/opcode_table.h"
 #include "machine/run_program.h"
-#include "silent_screen.h"
+#include "silent_ports.h"
 
 namespace varpu::fuzzing {
 namespace {
@@ -80,7 +80,7 @@ class SoakMachine {
  private:
   std::mt19937& rng_;
   std::unique_ptr<Session> session_ = std::make_unique<Session>();
-  SilentScreen screen_;
+  SilentPorts screen_;
 };
 
 class ExecutorSoak : public ::testing::TestWithParam<unsigned> {};

@@ -12,13 +12,13 @@
 #include "machine/int_text.h"
 #include "machine/opcode_table.h"
 #include "machine/run_program.h"
-#include "silent_screen.h"
+#include "silent_ports.h"
 #include "support/child_run.h"
 
 namespace varpu::robustness {
 namespace {
 
-using fuzzing::SilentScreen;
+using fuzzing::SilentPorts;
 
 // ---- Whole programs through batch mode ----
 
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, HostileBatchProgram, ::testing::ValuesIn(kPro
 TEST(HostileLines, TenThousandCharacterTokensAreCutNotOverrun) {
   auto session = std::make_unique<Session>();
   SymbolTable symbols;
-  SilentScreen screen;
+  SilentPorts screen;
   const std::string name(10'000, 'Q');
   const std::string lines[] = {name + " DC 1 ", "  LOAD R1, " + name + " ",
                                "  JUMP " + name + "(" + name + ") ", "  SVC SP, =HALT "};
@@ -116,7 +116,7 @@ TEST(HostileLines, TenThousandCharacterTokensAreCutNotOverrun) {
 
 struct MachineRun {
   std::unique_ptr<Session> session = std::make_unique<Session>();
-  SilentScreen screen;
+  SilentPorts screen;
   Machine& m = session->machine;
 
   explicit MachineRun(bool shown) {

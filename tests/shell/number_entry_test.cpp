@@ -1,6 +1,6 @@
 // The number-entry box's key rules and the output box.
 
-#include "shell/machine_boxes.h"
+#include "shell/number_boxes.h"
 #include "shell/shell_fixture.h"
 
 namespace varpu::test {

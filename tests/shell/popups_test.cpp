@@ -2,7 +2,8 @@
 // open, the answer they give, and the screen they leave behind.
 
 #include "common/cp437_literal.h"
-#include "shell/machine_boxes.h"
+#include "common/key_codes.h"
+#include "shell/commentary_popup.h"
 #include "shell/message_box.h"
 #include "shell/popup_lines.h"
 #include "shell/shell_fixture.h"

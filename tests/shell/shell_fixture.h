@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 #include "support/scripted_backend.h"
 
 namespace varpu::test {

@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "shell/machine_boxes.h"
-#include "shell/shell_state.h"
+#include "shell/register_box.h"
+#include "shell/shell.h"
 #include "shell/step_frame.h"
 #include "support/scripted_backend.h"
 

@@ -76,7 +76,7 @@ void Listing::RestoreScreen() {
 }
 
 bool Listing::IsShown(const ListWindow& w) const {
-  return w.kind == 0 || session_.settings.dataWindowShown;
+  return w.kind == ListKind::Code || session_.settings.dataWindowShown;
 }
 
 std::optional<ListRowPicture> Listing::RowPicture(const ListWindow& w, int i, int fill,
@@ -89,8 +89,9 @@ std::optional<ListRowPicture> Listing::RowPicture(const ListWindow& w, int i, in
   row.row = i - w.first;
   row.fill = fill;
   row.dataLine = store.lastLine < i && i <= session_.machine.initialSP;
-  row.hasText = !((session_.settings.dataWindowShown && w.kind == 0 && i > store.lastLine) ||
-                  i > kLastAddress);
+  row.hasText =
+      !((session_.settings.dataWindowShown && w.kind == ListKind::Code && i > store.lastLine) ||
+        i > kLastAddress);
   row.textColour = textColour;
   row.prefixed = store.translated;
   row.line = i;
@@ -285,7 +286,7 @@ void Listing::LayoutWindows(int splitRow) {
     codeWindow.limit = kLastAddress;
     codeWindow.bottomRow = 24;
     dataWindow = codeWindow;
-    dataWindow.kind = 1;
+    dataWindow.kind = ListKind::Data;
     if (lastLine != 0) RedrawWindow(codeWindow);
   }
 }

@@ -13,8 +13,11 @@
 
 namespace varpu {
 
+// Which of the two listing windows a record is.
+enum class ListKind : unsigned char { Code, Data };
+
 struct ListWindow {
-  int kind = 0;        // 0 code window, 1 data window
+  ListKind kind = ListKind::Code;
   int topRow = 1;      // first text row
   int bottomRow = 24;  // the row just below the window
   int rows = 23;
@@ -46,8 +49,8 @@ class Listing {
  public:
   Listing(platform::Platform& platform, Session& session);
 
-  ListWindow codeWindow{0, 1, 24, 23, 0, 0, 0};
-  ListWindow dataWindow{1, 1, 24, 23, 0, 0, 0};
+  ListWindow codeWindow{ListKind::Code, 1, 24, 23, 0, 0, 0};
+  ListWindow dataWindow{ListKind::Data, 1, 24, 23, 0, 0, 0};
 
   // The code window always; the data window only while it is shown. Nothing is
   // drawn through the record of a window that is not shown.
@@ -85,8 +88,8 @@ class Listing {
   void LeaveRowEffects(const ListWindow& w, const ListRowPicture& row);
   // Moves the window's rows one text row down (a line inserted at the top) or up.
   void ShiftRows(const ListWindow& w, bool down);
-  RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind != 0]; }
-  const RowLooks& LooksOf(const ListWindow& w) const { return rowLooks_[w.kind != 0]; }
+  RowLooks& LooksOf(const ListWindow& w) { return rowLooks_[w.kind == ListKind::Data]; }
+  const RowLooks& LooksOf(const ListWindow& w) const { return rowLooks_[w.kind == ListKind::Data]; }
 
   platform::Platform& platform_;
   Session& session_;

@@ -4,14 +4,14 @@
 
 #include "assembler/assembly_view.h"
 #include "machine/run_program.h"
-#include "shell/shell_state.h"
+#include "shell/shell.h"
 #include "shell/step_frame.h"
 
 namespace varpu {
 
-class WindowScreen final : public Dialogs, public Devices, public StepView, public AssemblyView {
+class WindowPorts final : public Dialogs, public Devices, public StepView, public AssemblyView {
  public:
-  explicit WindowScreen(Shell& shell) : shell_(shell), frame_(shell) {}
+  explicit WindowPorts(Shell& shell) : shell_(shell), frame_(shell) {}
 
   RunPorts RunPortsOf() { return {*this, *this, this, nullptr}; }
   AssemblyPorts AssemblyPortsOf() { return {*this, this}; }

@@ -7,7 +7,7 @@
 
 #include "shell/commands.h"
 #include "shell/shell_fixture.h"
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 #include "support/temp_dir.h"
 
 namespace varpu::test {
@@ -33,14 +33,14 @@ int PixelsOf(const platform::Screen& screen, int colour) {
       std::count(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight, colour));
 }
 
-TEST(WindowScreenColours, NotesTakeThePanelAndMenuColoursErrorsRedAndWhite) {
+TEST(WindowPortsColours, NotesTakeThePanelAndMenuColoursErrorsRedAndWhite) {
   for (const BoxKind kind : {BoxKind::Note, BoxKind::Error}) {
     CountingBackend backend;
     auto platform = std::make_unique<platform::Platform>(backend);
     auto shell = std::make_unique<Shell>(*platform);
     shell->settings().panelColor = 2;
     shell->settings().menuColor = 5;
-    WindowScreen screen(*shell);
+    WindowPorts screen(*shell);
     backend.colour = kind == BoxKind::Note ? 2 : 4;
     backend.Key(kEnter);
     EXPECT_EQ(screen.MessageBox(kind, "KJ huomauttaa."), kEnter);
@@ -48,7 +48,7 @@ TEST(WindowScreenColours, NotesTakeThePanelAndMenuColoursErrorsRedAndWhite) {
   }
 }
 
-TEST(WindowScreenColours, CellLooksTakeTheMenuColourYellowAndWhite) {
+TEST(WindowPortsColours, CellLooksTakeTheMenuColourYellowAndWhite) {
   const struct {
     CellLook look;
     int colour;
@@ -60,7 +60,7 @@ TEST(WindowScreenColours, CellLooksTakeTheMenuColourYellowAndWhite) {
     shell->settings().menuColor = 5;
     shell->settings().listingTextColor = 1;
     shell->session.source.lines[0] = "12345";
-    WindowScreen screen(*shell);
+    WindowPorts screen(*shell);
     screen.RefreshCell(0, c.look);
     EXPECT_GT(PixelsOf(platform->screen(), c.colour), 20) << c.colour;
   }
@@ -75,7 +75,7 @@ TEST_F(TranslateAgainTest, AFailedTranslationIsFollowedByAFreshLoadOfTheFile) {
   const std::string path = directory_ / "P.ASM";
   std::ofstream(path) << "load r1, =1\njunk r1\nsvc sp, =halt\n";
   LoadProgram(*shell_, path);
-  WindowScreen screen(*shell_);
+  WindowPorts screen(*shell_);
   // Enough keys for the error box and "KÄÄNNÖSTÄ EI SUORITETTU LOPPUUN ASTI.", and
   // for the polls between lines, which take keys too.
   for (int k = 0; k < 10; ++k) backend_.Key(kEnter);

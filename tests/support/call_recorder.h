@@ -16,7 +16,7 @@
 namespace varpu::testing {
 
 template <class... Roles>
-class RecordingScreen : public Dialogs, public Roles... {
+class CallRecorder : public Dialogs, public Roles... {
  public:
   std::vector<std::string> calls;
   std::deque<unsigned char> answers;  // closes message boxes, popups and waits (default Enter)

@@ -1,14 +1,16 @@
-#include "shell/window_screen.h"
+#include "shell/window_ports.h"
 
 #include "shell/commands.h"
-#include "shell/machine_boxes.h"
+#include "shell/commentary_popup.h"
 #include "shell/message_box.h"
+#include "shell/number_boxes.h"
+#include "shell/register_box.h"
 #include "shell/status_line.h"
 #include "shell/symbol_panel.h"
 
 namespace varpu {
 
-unsigned char WindowScreen::MessageBox(BoxKind kind, const std::string& text) {
+unsigned char WindowPorts::MessageBox(BoxKind kind, const std::string& text) {
   const Settings& s = shell_.settings();
   switch (kind) {
     case BoxKind::Error: return ShowMessageBox(shell_.platform, ega::kRed, ega::kWhite, text);
@@ -16,27 +18,27 @@ unsigned char WindowScreen::MessageBox(BoxKind kind, const std::string& text) {
   }
   return kEnter;
 }
-unsigned char WindowScreen::WaitKeyOrClick() { return varpu::WaitKeyOrClick(shell_.platform); }
-bool WindowScreen::KeyPressed() { return shell_.platform.KeyPressed(); }
-unsigned char WindowScreen::ReadKey() { return shell_.platform.ReadKey(); }
-bool WindowScreen::MouseButtonIs(int buttons) { return shell_.platform.MouseButtonIs(buttons); }
+unsigned char WindowPorts::WaitKeyOrClick() { return varpu::WaitKeyOrClick(shell_.platform); }
+bool WindowPorts::KeyPressed() { return shell_.platform.KeyPressed(); }
+unsigned char WindowPorts::ReadKey() { return shell_.platform.ReadKey(); }
+bool WindowPorts::MouseButtonIs(int buttons) { return shell_.platform.MouseButtonIs(buttons); }
 
-void WindowScreen::DrawCodeLine(int line, bool inverted) {
+void WindowPorts::DrawCodeLine(int line, bool inverted) {
   const auto& s = shell_.settings();
   const int fill = inverted ? s.listingTextColor : s.backgroundColor;
   const int ink = inverted ? s.backgroundColor : s.listingTextColor;
   frame_.ListLine(shell_.listing.codeWindow, line, fill, ink);
 }
 
-LineRange WindowScreen::CodeWindowRange() {
+LineRange WindowPorts::CodeWindowRange() {
   return {shell_.listing.codeWindow.first, shell_.listing.codeWindow.last};
 }
 
-void WindowScreen::CodeWindowHome() { shell_.listing.WindowHome(shell_.listing.codeWindow); }
+void WindowPorts::CodeWindowHome() { shell_.listing.WindowHome(shell_.listing.codeWindow); }
 
-void WindowScreen::DrawRegisterBox(int r, bool highlighted) { frame_.RegisterBox(r, highlighted); }
+void WindowPorts::DrawRegisterBox(int r, bool highlighted) { frame_.RegisterBox(r, highlighted); }
 
-void WindowScreen::Delay(int ms) { shell_.platform.Delay(ms); }
+void WindowPorts::Delay(int ms) { shell_.platform.Delay(ms); }
 
 namespace {
 int CellColour(const Settings& settings, CellLook look) {
@@ -49,7 +51,7 @@ int CellColour(const Settings& settings, CellLook look) {
 }
 }  // namespace
 
-void WindowScreen::RefreshCell(int address, CellLook look) {
+void WindowPorts::RefreshCell(int address, CellLook look) {
   auto& listing = shell_.listing;
   const int fill = shell_.settings().backgroundColor;
   const int colour = CellColour(shell_.settings(), look);
@@ -57,31 +59,28 @@ void WindowScreen::RefreshCell(int address, CellLook look) {
   frame_.ListLine(listing.dataWindow, address, fill, colour);
 }
 
-unsigned char WindowScreen::ShowCommentary(const std::string& instruction,
-                                           const std::string& text) {
+unsigned char WindowPorts::ShowCommentary(const std::string& instruction, const std::string& text) {
   // Outside commentary mode nothing is shown and the last key stays as it was.
   if (!shell_.settings().commentary) return shell_.session.lastKey;
   return ShowCommentaryPopup(shell_.platform, shell_.settings(), instruction, text);
 }
 
-NumberEntry WindowScreen::ReadNumber() { return ReadNumberBox(shell_.platform, shell_.settings()); }
+NumberEntry WindowPorts::ReadNumber() { return ReadNumberBox(shell_.platform, shell_.settings()); }
 
-void WindowScreen::ShowOutput(MachineWord value) {
+void WindowPorts::ShowOutput(MachineWord value) {
   ShowOutputBox(shell_.platform, shell_.settings(), value);
 }
 
-ClockReading WindowScreen::ReadClock() { return shell_.platform.Now(); }
+ClockReading WindowPorts::ReadClock() { return shell_.platform.Now(); }
 
-void WindowScreen::CodeWindowPageDown() {
-  shell_.listing.WindowPageDown(shell_.listing.codeWindow);
-}
-void WindowScreen::CodeWindowPageUp() { shell_.listing.WindowPageUp(shell_.listing.codeWindow); }
-void WindowScreen::CodeWindowKey(unsigned char key) {
+void WindowPorts::CodeWindowPageDown() { shell_.listing.WindowPageDown(shell_.listing.codeWindow); }
+void WindowPorts::CodeWindowPageUp() { shell_.listing.WindowPageUp(shell_.listing.codeWindow); }
+void WindowPorts::CodeWindowKey(unsigned char key) {
   shell_.listing.WindowKey(shell_.listing.codeWindow, key);
 }
-void WindowScreen::DrawStatusLine() { varpu::DrawStatusLine(shell_, StepBackNoteText(note_)); }
+void WindowPorts::DrawStatusLine() { varpu::DrawStatusLine(shell_, StepBackNoteText(note_)); }
 
-ListingPicture WindowScreen::ListingNow() {
+ListingPicture WindowPorts::ListingNow() {
   const Listing& listing = shell_.listing;
   const ListWindow& code = listing.codeWindow;
   const ListWindow& data = listing.dataWindow;
@@ -89,7 +88,7 @@ ListingPicture WindowScreen::ListingNow() {
       {code.first, code.last}, {data.first, data.last}, listing.RowsOf(code), listing.RowsOf(data)};
 }
 
-void WindowScreen::ShowListing(const ListingPicture& picture) {
+void WindowPorts::ShowListing(const ListingPicture& picture) {
   Listing& listing = shell_.listing;
   listing.RedrawAs(listing.codeWindow, picture.code, picture.codeRows);
   // A hidden data window has no rows of its own to draw.
@@ -101,19 +100,17 @@ void WindowScreen::ShowListing(const ListingPicture& picture) {
   }
 }
 
-void WindowScreen::ShowStepBackNote(StepBackNote note) {
+void WindowPorts::ShowStepBackNote(StepBackNote note) {
   note_ = note;
   DrawStatusLine();
 }
 
-void WindowScreen::RedrawSymbols(const SymbolTable& table) {
+void WindowPorts::RedrawSymbols(const SymbolTable& table) {
   varpu::RedrawSymbols(shell_.platform, shell_.settings(), table);
 }
-void WindowScreen::CodeWindowLineDown() {
-  shell_.listing.WindowLineDown(shell_.listing.codeWindow);
-}
-void WindowScreen::SetCodeWindowLimit(int limit) { shell_.listing.codeWindow.limit = limit; }
-void WindowScreen::PlaceDataWindow() { shell_.listing.PlaceDataWindow(); }
+void WindowPorts::CodeWindowLineDown() { shell_.listing.WindowLineDown(shell_.listing.codeWindow); }
+void WindowPorts::SetCodeWindowLimit(int limit) { shell_.listing.codeWindow.limit = limit; }
+void WindowPorts::PlaceDataWindow() { shell_.listing.PlaceDataWindow(); }
 
 void DrawAllRegisters(Shell& shell) {
   for (int r = 0; r < kRegisterCount; ++r)

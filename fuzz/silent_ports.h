@@ -9,11 +9,11 @@
 
 namespace varpu::fuzzing {
 
-class SilentScreen : public Dialogs,
-                     public Devices,
-                     public StepView,
-                     public Tracer,
-                     public AssemblyView {
+class SilentPorts : public Dialogs,
+                    public Devices,
+                    public StepView,
+                    public Tracer,
+                    public AssemblyView {
  public:
   // Numbers that IN and READ get, in turn; after them the entry ends with Esc.
   int numbersLeft = 64;

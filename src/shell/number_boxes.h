@@ -1,0 +1,21 @@
+#pragma once
+// The boxes of the keyboard and screen devices: the number entry and the output.
+
+#include <string>
+
+#include "machine/devices.h"
+#include "machine/settings.h"
+#include "platform/platform.h"
+
+namespace varpu {
+
+// "Anna luku:" and the typed number; ends on Enter or Esc (Esc does not cancel).
+NumberEntry ReadNumberBox(platform::Platform& platform, const Settings& settings);
+
+// The number the typed text stands for: 0 for an empty text or a lone minus.
+MachineWord NumberOfText(const std::string& text);
+
+// "Tulostettiin: " and the value, until a key or click.
+void ShowOutputBox(platform::Platform& platform, const Settings& settings, MachineWord value);
+
+}  // namespace varpu
