@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "app/batch_runner.h"
-#include "app/check_command.h"
+#include "app/checking/check_command.h"
 #include "app/command_line.h"
 #include "app/exit_status.h"
+#include "app/grading/test_command.h"
 #include "app/interactive.h"
 #include "app/output_check.h"
 #include "app/run_json.h"
-#include "app/test_command.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The case file of varpu --test: what a teacher writes, and every line it refuses.
 
-#include "app/case_file.h"
+#include "app/grading/case_file.h"
 
 #include <gtest/gtest.h>
 

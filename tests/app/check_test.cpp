@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_check.h"
+#include "app/checking/program_check.h"
 #include "support/varpu_process.h"
 
 namespace varpu::app {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/grader.h"
+#include "app/grading/grader.h"
 #include "app/python_reader.h"
 #include "app/test_programs.h"
 #include "support/temp_dir.h"

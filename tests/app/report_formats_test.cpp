@@ -1,6 +1,6 @@
 // The reports of varpu --test, read back by real parsers.
 
-#include "app/report_formats.h"
+#include "app/grading/report_formats.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/load_warnings.h"
+#include "app/checking/load_warnings.h"
 
 #include <cstdio>
 

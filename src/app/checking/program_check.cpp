@@ -1,12 +1,12 @@
-#include "app/program_check.h"
+#include "app/checking/program_check.h"
 
 #include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "app/batch_runner.h"
+#include "app/checking/load_warnings.h"
 #include "app/collecting_console.h"
-#include "app/load_warnings.h"
 #include "assembler/assembler.h"
 #include "assembler/assembler_texts.h"
 #include "assembler/line_context.h"

@@ -1,13 +1,13 @@
-#include "app/test_command.h"
+#include "app/grading/test_command.h"
 
 #include <sstream>
 
 #include "app/app_texts.h"
 #include "app/exit_status.h"
-#include "app/grader.h"
+#include "app/grading/grader.h"
+#include "app/grading/report_formats.h"
 #include "app/output_check.h"
 #include "app/parallel_runner.h"
-#include "app/report_formats.h"
 #include "files/file_error_text.h"
 #include "files/program_loader.h"
 #include "platform/cp437.h"

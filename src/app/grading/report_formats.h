@@ -5,7 +5,7 @@
 
 #include <ostream>
 
-#include "app/test_report.h"
+#include "app/grading/test_report.h"
 
 namespace varpu::app {
 

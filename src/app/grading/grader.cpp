@@ -1,4 +1,4 @@
-#include "app/grader.h"
+#include "app/grading/grader.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "app/test_report.h"
+#include "app/grading/test_report.h"
 
 #include "app/app_texts.h"
 #include "machine/int_text.h"

@@ -1,5 +1,5 @@
+#include "app/grading/report_formats.h"
 #include "app/json_writer.h"
-#include "app/report_formats.h"
 
 namespace varpu::app {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/case_file.h"
-#include "app/test_report.h"
+#include "app/grading/case_file.h"
+#include "app/grading/test_report.h"
 
 namespace varpu::app {
 

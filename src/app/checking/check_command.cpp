@@ -1,11 +1,11 @@
-#include "app/check_command.h"
+#include "app/checking/check_command.h"
 
 #include <vector>
 
+#include "app/checking/program_check.h"
 #include "app/exit_status.h"
 #include "app/output_check.h"
 #include "app/parallel_runner.h"
-#include "app/program_check.h"
 
 namespace varpu::app {
 

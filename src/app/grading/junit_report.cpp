@@ -1,5 +1,5 @@
 #include "app/app_texts.h"
-#include "app/report_formats.h"
+#include "app/grading/report_formats.h"
 #include "app/report_text.h"
 
 namespace varpu::app {

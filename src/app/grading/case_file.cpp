@@ -1,4 +1,4 @@
-#include "app/case_file.h"
+#include "app/grading/case_file.h"
 
 #include "app/app_texts.h"
 #include "app/number_input.h"
