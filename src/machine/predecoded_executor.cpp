@@ -201,10 +201,11 @@ Held PredecodedRun::FullStep(Held held) {
 // table of label addresses (the labels-as-values of GCC and Clang), so that every
 // handler's own jump learns what usually follows it. PC, the flags and the last
 // step stay in locals, given back to the machine only around a full step and at
-// the end; the word at PC is decoded again when it has been written since.
+// the end; the word at PC is decoded again when it has been written since. One
+// short handler per operation, so the function is as long as the instruction set.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
-long long PredecodedRun::Run(long long budget) {
+long long PredecodedRun::Run(long long budget) {  // NOLINT(readability-function-size)
   if (cx_.session.lastKey == kEsc || m_.runStopped()) return 0;
   static constexpr void* kHandlers[] = {&&full,  &&stale, &&nop,   &&store, &&load, &&add,  &&sub,
                                         &&mul,   &&div,   &&mod,   &&and_,  &&or_,  &&xor_, &&shl,

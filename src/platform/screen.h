@@ -170,7 +170,9 @@ class Screen {
   // Screen coordinates; clipped to `box`; write mode applied when xor is true.
   void Span(const ClipBox& box, int x1, int x2, int y, int colour, bool xorMode);
   void ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2);
+  void DiagonalLine(const ClipBox& box, int x1, int y1, int x2, int y2, bool flat, int half);
   void BitmapText(const ClipBox& box, int x, int y, std::string_view text);
+  void ScaledGlyph(const ClipBox& box, int x, int y, const std::uint8_t* glyph);
   void StrokedText(const ClipBox& box, int x, int y, std::string_view text);
   void TextAt(int x, int y, std::string_view cp437);
 

@@ -42,6 +42,13 @@ void Screen::ThickLine(const ClipBox& box, int x1, int y1, int x2, int y2) {
     for (int y = top; y <= bottom; ++y) Span(box, x1 - half, x1 + half, y, state_.colour, xorMode);
     return;
   }
+  DiagonalLine(box, x1, y1, x2, y2, flat, half);
+}
+
+// Bresenham's steps from (x1, y1) to (x2, y2), each widened across the line.
+void Screen::DiagonalLine(const ClipBox& box, int x1, int y1, int x2, int y2, bool flat, int half) {
+  const bool xorMode = state_.writeMode == WriteMode::Xor;
+  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
   const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
   int error = dx - dy;
   int x = x1, y = y1;

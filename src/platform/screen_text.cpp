@@ -58,6 +58,36 @@ int Screen::TextHeight(std::string_view) const {
   return static_cast<int>(std::lround(kCapHeight * kStrokeYPerSize * state_.textSize));
 }
 
+namespace {
+// A whole 8 x 8 glyph on the screen, each row merged as one 8-byte word.
+inline void PaintGlyphRows(std::uint8_t* row, const std::uint8_t* glyph, std::uint64_t ink) {
+  for (int r = 0; r < 8; ++r, row += kScreenWidth) {
+    const std::uint64_t mask = kRowMasks[glyph[r]];
+    if (!mask) continue;
+    std::uint64_t pixels;
+    std::memcpy(&pixels, row, sizeof pixels);
+    pixels = (pixels & ~mask) | (ink & mask);
+    std::memcpy(row, &pixels, sizeof pixels);
+  }
+}
+
+inline bool IsBlankGlyph(const std::uint8_t* glyph) {
+  std::uint64_t allRows;
+  std::memcpy(&allRows, glyph, sizeof allRows);
+  return allRows == 0;
+}
+}  // namespace
+
+// A glyph at size n or cut by the viewport: each set pixel an n x n square of spans.
+void Screen::ScaledGlyph(const ClipBox& box, int x, int y, const std::uint8_t* glyph) {
+  const int n = state_.textSize;
+  for (int r = 0; r < 8; ++r)
+    for (int b = 0; b < 8; ++b)
+      if (glyph[r] & (0x80u >> b))
+        for (int dy = 0; dy < n; ++dy)
+          Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, state_.colour, false);
+}
+
 void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text) {
   const int n = state_.textSize;
   const int glyphSize = 8 * n;
@@ -65,29 +95,15 @@ void Screen::BitmapText(const ClipBox& box, int x, int y, std::string_view text)
   const std::uint64_t ink = 0x0101010101010101ull * static_cast<std::uint64_t>(state_.colour);
   for (char c : text) {
     const std::uint8_t* glyph = fonts::kBitmap8x8[static_cast<unsigned char>(c)];
-    std::uint64_t allRows;
-    std::memcpy(&allRows, glyph, sizeof allRows);
-    if (allRows == 0) {  // a blank draws nothing: the padding of listing lines
+    // A blank draws nothing: the padding of listing lines.
+    if (IsBlankGlyph(glyph)) {
       x += glyphSize;
       continue;
     }
     if (n == 1 && rowsInside && x >= box.x1 && x + 7 <= box.x2) {
-      // The common case: a whole glyph on screen, each row merged as one 8-byte word.
-      std::uint8_t* row = Active() + static_cast<std::size_t>(y) * kScreenWidth + x;
-      for (int r = 0; r < 8; ++r, row += kScreenWidth) {
-        const std::uint64_t mask = kRowMasks[glyph[r]];
-        if (!mask) continue;
-        std::uint64_t pixels;
-        std::memcpy(&pixels, row, sizeof pixels);
-        pixels = (pixels & ~mask) | (ink & mask);
-        std::memcpy(row, &pixels, sizeof pixels);
-      }
+      PaintGlyphRows(Active() + static_cast<std::size_t>(y) * kScreenWidth + x, glyph, ink);
     } else if (x + glyphSize - 1 >= box.x1 && x <= box.x2) {
-      for (int r = 0; r < 8; ++r)
-        for (int b = 0; b < 8; ++b)
-          if (glyph[r] & (0x80u >> b))
-            for (int dy = 0; dy < n; ++dy)
-              Span(box, x + b * n, x + b * n + n - 1, y + r * n + dy, state_.colour, false);
+      ScaledGlyph(box, x, y, glyph);
     }
     x += glyphSize;
   }

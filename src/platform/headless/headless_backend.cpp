@@ -97,7 +97,7 @@ std::uint64_t HeadlessBackend::Milliseconds() { return microseconds_ / 1000; }
 
 namespace {
 
-constexpr std::uintmax_t kMaxScriptBytes = 16 * 1024 * 1024;
+constexpr std::uintmax_t kMaxScriptBytes = std::uintmax_t{16} * 1024 * 1024;
 
 std::string TooLarge(const std::string& path) {
   return "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";

@@ -33,6 +33,7 @@ extern "C" {
    is refused rather than called wrongly. */
 #define VARPU_SDL_TABLE_VERSION 2
 
+/* NOLINTNEXTLINE(bugprone-macro-parentheses): a member name cannot be parenthesized */
 #define VARPU_SDL_MEMBER(name) VARPU_TYPE_OF(&SDL_##name) name;
 struct VarpuSdlFunctions {
   int version;
