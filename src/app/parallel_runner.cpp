@@ -63,6 +63,30 @@ void Work(Progress& progress, std::size_t count, const std::function<void(std::s
   }
 }
 
+// As many workers as can be started, up to `threads`: a system short of threads or
+// memory gives fewer, and none when not even one can be had.
+std::vector<std::thread> StartWorkers(std::size_t threads, Progress& progress, std::size_t count,
+                                      const std::function<void(std::size_t)>& work) {
+  std::vector<std::thread> workers;
+  try {
+    workers.reserve(threads);
+    for (std::size_t t = 0; t < threads; ++t)
+      workers.emplace_back(Work, std::ref(progress), count, std::cref(work));
+  } catch (const std::exception&) {
+    // The workers already started go on with every item.
+  }
+  return workers;
+}
+
+// Without another thread the calling one does each item's work and then its result.
+void RunOnThisThread(std::size_t count, const std::function<void(std::size_t)>& work,
+                     const std::function<void(std::size_t)>& ready) {
+  for (std::size_t i = 0; i < count; ++i) {
+    work(i);
+    ready(i);
+  }
+}
+
 }  // namespace
 
 unsigned DefaultJobs() { return std::max(1u, std::thread::hardware_concurrency()); }
@@ -71,10 +95,8 @@ void RunInOrder(std::size_t count, unsigned jobs, const std::function<void(std::
                 const std::function<void(std::size_t)>& ready) {
   Progress progress(count);
   const std::size_t threads = std::min<std::size_t>(std::max(1u, jobs), count);
-  std::vector<std::thread> workers;
-  workers.reserve(threads);
-  for (std::size_t t = 0; t < threads; ++t)
-    workers.emplace_back(Work, std::ref(progress), count, std::cref(work));
+  std::vector<std::thread> workers = StartWorkers(threads, progress, count, work);
+  if (workers.empty()) return RunOnThisThread(count, work, ready);
   std::exception_ptr failure;
   for (std::size_t i = 0; i < count && !failure; ++i) {
     if (!progress.WaitFor(i)) break;

@@ -14,7 +14,8 @@ unsigned DefaultJobs();
 // Calls work(i) for every i below count on up to `jobs` threads, and ready(i) on
 // the calling thread for i = 0, 1, … as soon as work(0) … work(i) have returned.
 // An exception from work is thrown here once the threads have stopped; the items
-// after it are not started.
+// after it are not started. When the system gives fewer threads than asked, the
+// ones it gives do the work; when it gives none, the calling thread does.
 void RunInOrder(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work,
                 const std::function<void(std::size_t)>& ready);
 
