@@ -39,7 +39,8 @@ std::string FirstCharacters(std::string_view bytes, std::size_t count) {
 
 // The first line of the file, when it can be read: its bytes for starting the
 // editor, its characters for showing it.
-bool ReadEditorLine(const std::string& path, Configuration& config) {
+bool ReadEditorLine(const std::string& directory, Configuration& config) {
+  const std::string path = directory + kConfigName;
   // 48 characters of at most 4 bytes each, after a byte-order mark.
   constexpr std::size_t kLineBytes = 4 * kEditorCommandLength + 3;
   std::string line;
@@ -50,6 +51,8 @@ bool ReadEditorLine(const std::string& path, Configuration& config) {
   config.editorCommand = platform::TextBytesToCp437(config.editorPath);
   // A NUL byte in the shown text would end it early wherever it is drawn.
   std::replace(config.editorCommand.begin(), config.editorCommand.end(), '\0', '?');
+  if (!config.editorPath.empty() && config.editorPath.front() != '/')
+    config.editorPath.insert(0, directory);
   return true;
 }
 }  // namespace
@@ -65,7 +68,7 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
   for (const std::string& directory :
        {platform::WithSlash(currentDirectory), config.programDirectory,
         InstalledDataDirectory(config.programDirectory)}) {
-    if (ReadEditorLine(directory + kConfigName, config)) break;
+    if (ReadEditorLine(directory, config)) break;
   }
   return config;
 }

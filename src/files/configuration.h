@@ -10,7 +10,8 @@ struct Configuration {
   // The editor as shown: at most 48 characters, code page 437.
   std::string editorCommand = "<EI EDITORIA>";
   // The same path's bytes as VARPU.CFG has them, to start the editor by: a path
-  // outside code page 437 must reach the system unchanged.
+  // outside code page 437 must reach the system unchanged. A relative path is
+  // taken from the folder of the VARPU.CFG that names it, wherever VARPU starts.
   std::string editorPath = "<EI EDITORIA>";
   std::string programDirectory;  // ends with "/"
 };

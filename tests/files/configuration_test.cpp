@@ -81,9 +81,9 @@ TEST_F(ConfigurationTest, EditorPathKeepsItsBytesAndIsShownConverted) {
        "/opt/k\x84ytt\x84j\x84/ed"},
       {"NUL byte", std::string("/bin/e\0d\n", 9), std::string("/bin/e\0d", 8), "/bin/e?d"},
       {"byte-order mark", "\xEF\xBB\xBF/bin/ed\n", "/bin/ed", "/bin/ed"},
-      {"48 characters of two bytes", std::string(30, 'e') + Repeated("\xC3\xA4", 30),
-       std::string(30, 'e') + Repeated("\xC3\xA4", 18),
-       std::string(30, 'e') + std::string(18, '\x84')},
+      {"48 characters of two bytes", "/" + std::string(29, 'e') + Repeated("\xC3\xA4", 30),
+       "/" + std::string(29, 'e') + Repeated("\xC3\xA4", 18),
+       "/" + std::string(29, 'e') + std::string(18, '\x84')},
   };
   for (const auto& c : cases) {
     root.Write("cur/VARPU.CFG", c.file);
@@ -91,6 +91,17 @@ TEST_F(ConfigurationTest, EditorPathKeepsItsBytesAndIsShownConverted) {
     EXPECT_EQ(config.editorPath, c.path) << c.label;
     EXPECT_EQ(config.editorCommand, c.shown) << c.label;
   }
+}
+
+// A VARPU.CFG beside the program may name the editor relative to itself, and that
+// holds wherever VARPU is started; the screen shows the line as written.
+TEST_F(ConfigurationTest, ARelativeEditorPathIsTakenFromTheFolderOfItsFile) {
+  root.Write("prog/VARPU.CFG", "../launcher/varpu-edit\n");
+  const Configuration beside = ReadConfiguration(cur, prog);
+  EXPECT_EQ(beside.editorPath, root / "prog/../launcher/varpu-edit");
+  EXPECT_EQ(beside.editorCommand, "../launcher/varpu-edit");
+  root.Write("cur/VARPU.CFG", "ed\n");
+  EXPECT_EQ(ReadConfiguration(cur, prog).editorPath, root / "cur/ed");
 }
 
 TEST_F(ConfigurationTest, NoFileKeepsNoEditor) {
