@@ -14,7 +14,7 @@ BatchConsole::BatchConsole(NumberInput& input, std::optional<ClockReading> clock
     : input_(input), clock_(clock), out_(out), err_(err) {}
 
 void BatchConsole::Report(const std::string& cp437) {
-  err_ << platform::Cp437ToUtf8(cp437) << '\n' << std::flush;
+  err_ << platform::Cp437ToTerminal(cp437) << '\n' << std::flush;
 }
 
 unsigned char BatchConsole::MessageBox(BoxKind, const std::string& text) {

@@ -46,7 +46,7 @@ namespace {
 bool Load(const std::string& path, Session& session, std::ostream& err) {
   const LoadOutcome outcome = LoadProgramFile(path, session);
   const std::string message = LoadMessageText(outcome, path);
-  if (!message.empty()) err << platform::Cp437ToUtf8(message) << '\n';
+  if (!message.empty()) err << platform::Cp437ToTerminal(message) << '\n';
   return outcome.status != LoadStatus::CannotOpen;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/cp437.h"
 
+#include <algorithm>
 #include <array>
 
 #include "common/cp437_table.h"
@@ -147,6 +148,12 @@ std::string Cp437ToUtf8(std::string_view cp437) {
     const auto byte = static_cast<unsigned char>(c);
     AppendUtf8(out, Cp437ToUnicode(byte, byte != '\t'));
   }
+  return out;
+}
+
+std::string Cp437ToTerminal(std::string_view cp437) {
+  std::string out = Cp437ToUtf8(cp437);
+  std::replace(out.begin(), out.end(), '\0', '?');
   return out;
 }
 

@@ -76,6 +76,8 @@ bool Utf8ToCp437Exactly(std::string_view utf8, std::string& out);
 // inside, as "○" is, and far more common) and NUL stays NUL. For lines and
 // messages; a whole file's line ends need FileBytesToUtf8.
 std::string Cp437ToUtf8(std::string_view cp437);
+// The same for a terminal: a NUL byte, which has no glyph, is shown as "?".
+std::string Cp437ToTerminal(std::string_view cp437);
 
 // Decodes Windows-1252 (Latin-1 with printable 0x80..0x9F) into code page 437; a
 // character without a byte becomes "?".

@@ -441,6 +441,8 @@ TEST_F(BatchTest, TextsFromOutsideReachTheTerminalAsCharacters) {
        "Virheellinen syöteluku: ?[2J."},
       {{"--run", Program("  LOAD R1, X \x1B\nX DC 1\n", "B.ASM")}, 1, "Lopussa roskaa: ←"},
       {{"--run", Program("  LOAD R1 \x07\n", "C.ASM")}, 1, "Pitäisi tulla pilkku: •"},
+      {{"--run", Program(std::string("\0\0\n", 3), "N.ASM")}, 1, "operaatiokoodi: ?"},
+      {{"--check", Program(std::string("  NOP\n  LOAD R1 \0\n", 18), "M.ASM")}, 1, "pilkku: ?"},
       {{"--x\x1B[2J"}, 64, "tuntematon valinta: --x?[2J"},
       {{"--run", "P.ASM", "--max-steps", "\x1B]0;x\x07"}, 64, "virheellinen askelmäärä: ?]0;x?"},
       {{"--run", "A.ASM", "B\r\x1B.ASM"}, 64, "liian monta tiedostoa: B??.ASM"},
@@ -449,10 +451,11 @@ TEST_F(BatchTest, TextsFromOutsideReachTheTerminalAsCharacters) {
   for (const auto& c : cases) {
     const auto r = RunVarpu(c.args, "", dir.path());
     EXPECT_EQ(r.status, c.status) << r.err;
-    EXPECT_TRUE(Has(r.err, c.shown));
-    for (const char byte : r.err) {
+    const std::string shown = r.err + r.out;  // --check writes its lines to standard output
+    EXPECT_TRUE(Has(shown, c.shown));
+    for (const char byte : shown) {
       const auto b = static_cast<unsigned char>(byte);
-      EXPECT_TRUE(b >= 0x20 || b == '\n') << "control byte " << int(b) << " in " << r.err;
+      EXPECT_TRUE(b >= 0x20 || b == '\n') << "control byte " << int(b) << " in " << shown;
     }
   }
 }

@@ -13,7 +13,9 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-std::string Quoted(const std::string& cp437) { return "\"" + platform::Cp437ToUtf8(cp437) + "\""; }
+std::string Quoted(const std::string& cp437) {
+  return "\"" + platform::Cp437ToTerminal(cp437) + "\"";
+}
 
 // The line as loading cuts it: the statement text dropped, or only a comment.
 std::optional<Diagnostic> CutWarning(const std::string& line, int number) {
