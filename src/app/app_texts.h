@@ -57,7 +57,7 @@ inline constexpr std::string_view kCommentCut =
     "rivi katkaistaan 39 merkkiin, kommentista jää pois: ";  // + the quoted text
 inline constexpr std::string_view kOddByteOf = "tavu ";      // + its value
 inline constexpr std::string_view kOddByteShownAs =
-    " ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä ";  // + the sign
+    " ei ole UTF-8:aa eikä koodisivun 437 suomalainen kirjain; se luetaan merkkinä ";  // + the sign
 inline constexpr std::string_view kRestNotLoaded = " Tästä rivistä alkaen tekstiä ei ladata.";
 
 }  // namespace varpu::app_texts

@@ -111,11 +111,14 @@ TEST(CheckTest, WarnsOfWhatLoadingDropsWithoutAWord) {
        {"1 warning rivi katkaistaan 39 merkkiin, kommentista jää pois: \"; note\""}},
       {"Latin-1 letters in a file that is not UTF-8, beside code page 437's own",
        "; Hae \xE4\xF6 ja \x84\x94\n  LOAD R1, =5 ; \xE4\xE4\n" + halt,
-       {"1 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+       {"1 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 suomalainen kirjain; se luetaan "
+        "merkkinä "
         "\"Σ\"",
-        "1 warning tavu 0xF6 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+        "1 warning tavu 0xF6 ei ole UTF-8:aa eikä koodisivun 437 suomalainen kirjain; se luetaan "
+        "merkkinä "
         "\"÷\"",
-        "2 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 kirjain; se luetaan merkkinä "
+        "2 warning tavu 0xE4 ei ole UTF-8:aa eikä koodisivun 437 suomalainen kirjain; se luetaan "
+        "merkkinä "
         "\"Σ\""}},
       {"UTF-8 letters are what they are", "; Hae äö ÄÖ å\n" + halt, {}},
       {"so are those of a Windows-1252 file", "; Hae \xE4\xF6 \xC4\xD6 \xE5\n" + halt, {}},
