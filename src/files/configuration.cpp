@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "common/editor_argument.h"
 #include "machine/source_store.h"
 #include "platform/child_process.h"
 #include "platform/cp437.h"
@@ -95,15 +96,10 @@ int EditorErrorCode(int err) {
   }
 }
 
-std::string EditorArgument(const std::string& fileName) {
-  if (!fileName.empty() && (fileName[0] == '-' || fileName[0] == '+')) return "./" + fileName;
-  return fileName;
-}
-
 int RunEditorProgram(const std::string& editorPath, const std::string& fileName) {
   if (editorPath.find('\0') != std::string::npos) return EditorErrorCode(ENOENT);
   std::vector<std::string> argv{editorPath};
-  if (!fileName.empty()) argv.push_back(EditorArgument(fileName));
+  if (!fileName.empty()) argv.push_back(EditorFileArgument(fileName));
   const auto outcome = platform::RunChildProgram(argv);
   if (outcome.startError == 0 && outcome.exitStatus == kNoEditorFound) return kNoEditorFound;
   return EditorErrorCode(outcome.startError);

@@ -30,16 +30,12 @@ Configuration ReadConfiguration(const std::string& currentDirectory,
 std::string HelpFilePath(const Configuration& config, const std::string& name);
 
 // Runs the editor by its path's bytes (editorPath), without a shell or PATH
-// search, with EditorArgument(fileName) as its single argument (none when the name
+// search, with EditorFileArgument(fileName) as its single argument (none when the name
 // is empty), and waits for it. Returns 0, or the DOS error number that the message
 // shows: 2 not found (also for a path holding a NUL byte, which names no file),
 // 5 not allowed to run, 8 out of memory, 1 anything else. The editor's own exit
 // status is not looked at, but for kNoEditorFound.
 int RunEditorProgram(const std::string& editorPath, const std::string& fileName);
-
-// The file name as the editor gets it: a relative name that begins with "-" or "+"
-// gets "./" in front, so that no editor takes it for an option or a command.
-std::string EditorArgument(const std::string& fileName);
 
 // The editor ran and ended with status 127: it found no editor to open (varpu-edit
 // says so, as a shell does of a command it cannot find).

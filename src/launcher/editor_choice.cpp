@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/editor_argument.h"
 namespace varpu::launcher {
 
 namespace {
@@ -110,8 +111,7 @@ std::optional<std::vector<std::string>> TerminalEditor(const EditorContext& cont
 
 std::optional<std::string> FileArgument(const std::string& name) {
   if (name.empty()) return std::nullopt;
-  if (name.front() == '-' || name.front() == '+') return "./" + name;
-  return name;
+  return EditorFileArgument(name);
 }
 
 std::vector<std::string> SplitWords(const std::string& text) {
