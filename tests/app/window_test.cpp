@@ -17,6 +17,7 @@
 #include <string>
 #include <thread>
 
+#include "app/gone_window.h"
 #include "app/xwd_image.h"
 #include "support/varpu_process.h"
 
@@ -297,6 +298,15 @@ TEST_F(WindowTest, MinusAndBackspaceStepBackALineByLineRun) {
   Key("l");
   EXPECT_EQ(varpu_->WaitForExit(30000), 0);
 }
+
+#ifdef VARPU_WINDOW_LIBRARY
+// SDL wakes its waiting event loop with an event sent to the window over a second
+// connection. One still on its way as the window closed came back as an X error,
+// and Xlib's own handler ended VARPU with status 1 after the student quit.
+TEST_F(WindowTest, AnEventForAWindowAlreadyGoneEndsNothing) {
+  EXPECT_EXIT(SendToAWindowAlreadyGone(env_.at("DISPLAY")), ::testing::ExitedWithCode(0), "");
+}
+#endif
 
 }  // namespace
 }  // namespace varpu::app_testing

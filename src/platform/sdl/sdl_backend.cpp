@@ -254,6 +254,7 @@ std::unique_ptr<Backend> OpenSdlBackend(std::string& error) {
   const VarpuSdlFunctions* library = LoadWindowLibrary(error);
   if (!library) return nullptr;
   const VarpuSdlFunctions& sdl = *library;
+  sdl.GuardDisplayErrors();
   if (sdl.Init(SDL_INIT_VIDEO) != 0) {
     error = NoDisplayText() + " (" + sdl.GetError() + ")";
     return nullptr;

@@ -31,13 +31,16 @@ extern "C" {
 
 /* Changes whenever the table's layout does, so that a library from another build
    is refused rather than called wrongly. */
-#define VARPU_SDL_TABLE_VERSION 2
+#define VARPU_SDL_TABLE_VERSION 3
 
 /* NOLINTNEXTLINE(bugprone-macro-parentheses): a member name cannot be parenthesized */
 #define VARPU_SDL_MEMBER(name) VARPU_TYPE_OF(&SDL_##name) name;
 struct VarpuSdlFunctions {
   int version;
   int size; /* sizeof(struct VarpuSdlFunctions) in the library's build */
+  /* Called before Init: keeps the display's harmless late errors from ending the
+     program. */
+  void (*GuardDisplayErrors)(void);
   VARPU_SDL_FUNCTIONS(VARPU_SDL_MEMBER)
 };
 #undef VARPU_SDL_MEMBER
