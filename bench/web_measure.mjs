@@ -1,5 +1,6 @@
-// The web page's figures: the download, the time to the first frame, and a run at
-// speed 9 in headless Chromium against the headless backend on the same machine.
+// The web page's figures: the time to the first frame, the idle page, and for each
+// build of the program its download and a run at speed 9 in headless Chromium
+// against the headless backend on the same machine.
 // Run after scripts/test-web (which builds the page and installs playwright-core):
 //   node bench/web_measure.mjs [path/to/native/varpu]
 import { execFileSync, spawnSync } from "node:child_process";
@@ -10,6 +11,7 @@ import { gzipSync } from "node:zlib";
 import { chromiumPath, launchBrowser, openPage, siteDir, sourceDir, startServer } from "../web/tests/harness.mjs";
 import { loopProgram, loopSteps, openWithProgram, timeRun } from "./web_run.mjs";
 
+const PAIRS = 7;
 const ITERATIONS = 1_000_000;  // 3 million instructions, as bench/measure runs headless
 const steps = loopSteps(ITERATIONS);
 const program = loopProgram(ITERATIONS);
@@ -20,14 +22,17 @@ function median(values) {
   return sorted[Math.floor(sorted.length / 2)];
 }
 
-function downloadSize() {
+// What one visit downloads: the page's own files and one build of the program.
+function downloadSize(build) {
+  const other = build === "varpu" ? "varpu_jspi" : "varpu";
+  const files = readdirSync(siteDir).filter((name) => !name.startsWith(other + "."));
   let bytes = 0, gzipped = 0;
-  for (const name of readdirSync(siteDir)) {
+  for (const name of files) {
     const data = readFileSync(join(siteDir, name));
     bytes += data.length;
     gzipped += gzipSync(data, { level: 9 }).length;
   }
-  return { bytes, gzipped };
+  return { bytes, gzipped, files: files.length };
 }
 
 async function firstFrameMs(browser, url) {
@@ -55,8 +60,8 @@ async function idleShare(browser, url) {
   return share / 10;
 }
 
-async function browserRate(browser, url) {
-  const { context, page } = await openWithProgram(browser, url, "IKKUNA.ASM", program);
+async function browserRate(browser, url, jspi) {
+  const { context, page } = await openWithProgram(browser, url, "IKKUNA.ASM", program, { jspi });
   const ms = await timeRun(page);
   await context.close();
   return steps / (ms / 1000);
@@ -64,10 +69,10 @@ async function browserRate(browser, url) {
 
 // A run that did not start (a key lost to a menu still closing) ends at once:
 // such a figure is no measurement, and the run is made again.
-async function measuredBrowserRate(browser, url) {
+async function measuredBrowserRate(browser, url, jspi) {
   for (let attempt = 0; attempt < 3; attempt++) {
-    const rate = await browserRate(browser, url);
-    if (rate > 0 && rate < 20e6) return rate;
+    const rate = await browserRate(browser, url, jspi);
+    if (rate > 0 && rate < 50e6) return rate;
   }
   throw new Error("the run in the browser did not start three times");
 }
@@ -79,34 +84,50 @@ function timed(args, cwd) {
   return Number(process.hrtime.bigint() - start) / 1e9;
 }
 
-function headlessRate() {
+// The headless backend's rate: one run of the loop, less the time of a start that
+// quits at once (the least of five).
+function headlessRunner() {
   const work = mkdtempSync(join(tmpdir(), "varpu-web-measure-"));
   writeFileSync(join(work, "IKKUNA.ASM"), program);
   writeFileSync(join(work, "run.script"), "key S\nkey Enter\nwait 10\nkey S\nkey Enter\nkey L\nwait 86400000\n");
   writeFileSync(join(work, "quit.script"), "key L\n");
   const base = Math.min(...[1, 2, 3, 4, 5].map(() => timed(["--headless", "--script", "quit.script", "IKKUNA.ASM"], work)));
-  const runs = [1, 2, 3].map(() => timed(["--headless", "--script", "run.script", "IKKUNA.ASM"], work));
-  return steps / (median(runs) - base);
+  return () => steps / (timed(["--headless", "--script", "run.script", "IKKUNA.ASM"], work) - base);
 }
+
+// The machine is shared: each ratio comes from a browser run and a headless run
+// made one after the other, pair after pair; given as the median with the range.
+async function pairedRatios(browser, url, jspi, headlessRate) {
+  const ratios = [], rates = [];
+  for (let i = 0; i < PAIRS; i++) {
+    const inBrowser = await measuredBrowserRate(browser, url, jspi);
+    const headless = headlessRate();
+    rates.push(inBrowser);
+    ratios.push(inBrowser / headless);
+  }
+  return { ratios, rates };
+}
+
+const spread = (values, scale, digits) =>
+  `${(median(values) * scale).toFixed(digits)} (${(Math.min(...values) * scale).toFixed(digits)}-${(Math.max(...values) * scale).toFixed(digits)})`;
 
 const server = await startServer();
 const browser = await launchBrowser();
 try {
-  const size = downloadSize();
   const first = await firstFrameMs(browser, server.url);
   const idle = await idleShare(browser, server.url);
-  const rates = [];
-  for (let i = 0; i < 3; i++) rates.push(await measuredBrowserRate(browser, server.url));
-  const browserInstr = median(rates);
-  const headlessInstr = headlessRate();
+  const headlessRate = headlessRunner();
   const chromium = execFileSync(chromiumPath(), ["--version"], { encoding: "utf8" }).trim();
-  console.log(`page download        ${(size.bytes / 1024).toFixed(0)} KiB (${(size.gzipped / 1024).toFixed(0)} KiB gzipped), ${readdirSync(siteDir).length} files`);
+  console.log(`browser              ${chromium}`);
   console.log(`time to first frame  ${first.toFixed(0)} ms after navigation (median of 5, served from 127.0.0.1)`);
   console.log(`idle in the main loop ${(idle * 100).toFixed(1)} % of a core (the page's main thread, 10 s)`);
-  console.log(`speed 9 in browser   ${(browserInstr / 1e3).toFixed(0)} k instr/s (median of 3: ${rates.map((r) => (r / 1e3).toFixed(0)).join(", ")})`);
-  console.log(`speed 9 headless     ${(headlessInstr / 1e3).toFixed(0)} k instr/s`);
-  console.log(`browser / headless   ${(browserInstr / headlessInstr).toFixed(2)} (goal: at least 0.5)`);
-  console.log(`browser              ${chromium}`);
+  for (const [build, jspi] of [["varpu_jspi", true], ["varpu", false]]) {
+    const size = downloadSize(build);
+    const { ratios, rates } = await pairedRatios(browser, server.url, jspi, headlessRate);
+    console.log(`${build} download ${(size.bytes / 1024).toFixed(0)} KiB (${(size.gzipped / 1024).toFixed(0)} KiB gzipped), ${size.files} files`);
+    console.log(`${build} speed 9   ${spread(rates, 1e-6, 2)} M instr/s`);
+    console.log(`${build} / headless ${spread(ratios, 1, 2)} (${PAIRS} pairs; goal: at least 0.75)`);
+  }
 } finally {
   await browser.close();
   server.close();

@@ -15,8 +15,8 @@ export const loopSteps = (iterations) => 3 * iterations + 2;
 
 // A fresh visit with the program in its folder, loaded at start-up and translated,
 // the Simulointi menu open on "Suorita koodi".
-export async function openWithProgram(browser, url, name, text) {
-  const visit = await openPage(browser, url);
+export async function openWithProgram(browser, url, name, text, options = {}) {
+  const visit = await openPage(browser, url, "", options);
   const { page } = visit;
   await page.setInputFiles("#upload", { name, mimeType: "text/plain", buffer: Buffer.from(text) });
   await page.waitForFunction(() => /tuotu/.test(document.getElementById("status").textContent));

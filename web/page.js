@@ -1,7 +1,7 @@
 // The page around VARPU's canvas: it sizes the canvas, queues the keys and the
 // mouse for the program and shows its frames. page_editor.js and page_files.js
-// add the editor and the files; page_start.js starts the program (varpu.js),
-// which talks to all of them as Module.varpuPage.
+// add the editor and the files; page_start.js starts the program (the build that
+// page_build.js chose), which talks to all of them as Module.varpuPage.
 "use strict";
 
 (function () {

@@ -20,7 +20,7 @@
       onAbort: () => page.say("VARPU pysähtyi virheeseen. Lataa sivu uudelleen."),
     };
     const script = document.createElement("script");
-    script.src = "varpu.js";
+    script.src = window.varpuBuild + ".js";  // page_build.js chose it
     document.body.appendChild(script);
   }
 

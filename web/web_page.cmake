@@ -1,11 +1,8 @@
-# The page build (included from src/app under Emscripten): varpu.js, varpu.wasm and
-# varpu.data beside the page's own files in one folder, site/, that any static web
-# server can serve.
+# The page build (included from src/app under Emscripten): the program, as
+# varpu.js, varpu.wasm and varpu.data and again as varpu_jspi.*, beside the page's
+# own files in one folder, site/, that any static web server can serve.
 set(VARPU_SITE_DIR ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page build puts the folder to serve")
 set(site_dir ${VARPU_SITE_DIR})
-add_executable(varpu ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp ${CMAKE_CURRENT_SOURCE_DIR}/error_lines.cpp)
-target_link_libraries(varpu PRIVATE varpu_shell varpu_file_views varpu_files varpu_assembler varpu_machine varpu_platform)
-set_target_properties(varpu PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
 
 # The help texts (the page's own, made in tools/) lie in the page's program
 # directory (/usr/share/varpu), the examples below it; the page copies the
@@ -20,19 +17,36 @@ foreach(example ${example_programs})
   list(APPEND preloads "SHELL:--preload-file ${example}@/usr/share/varpu/examples/${name}")
 endforeach()
 
-target_link_options(varpu PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sASYNCIFY_IMPORTS=varpu_page_yield
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
-    ${preloads})
-set_property(TARGET varpu APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
-             ${VARPU_PAGE_HELP_DIR}/VARPU.TX1 ${VARPU_PAGE_HELP_DIR}/VARPU.TX2 ${example_programs})
-add_dependencies(varpu varpu_page_help)
+# The program twice, differing only in how its waits give the browser its turn:
+# varpu_jspi where the browser suspends WebAssembly itself (no function rewritten,
+# so it runs as fast as it was compiled), varpu (Asyncify) everywhere else. The
+# page loads one of them (web/page_start.js).
+function(add_page_program target suspend_library)
+  add_executable(${target} ${CMAKE_CURRENT_SOURCE_DIR}/web_main.cpp
+                 ${CMAKE_CURRENT_SOURCE_DIR}/error_lines.cpp)
+  target_link_libraries(${target} PRIVATE varpu_shell varpu_file_views varpu_files
+                        varpu_assembler varpu_machine varpu_platform)
+  set_target_properties(${target} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${site_dir})
+  target_link_options(${target} PRIVATE
+      -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+      -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+      "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+      "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/${suspend_library}"
+      ${preloads} ${ARGN})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+               ${PROJECT_SOURCE_DIR}/web/${suspend_library}
+               ${VARPU_PAGE_HELP_DIR}/VARPU.TX1 ${VARPU_PAGE_HELP_DIR}/VARPU.TX2 ${example_programs})
+  add_dependencies(${target} varpu_page_help)
+endfunction()
+
+add_page_program(varpu suspend_asyncify.js
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=262144 -sASYNCIFY_IMPORTS=varpu_page_yield)
+# (-lexports.js keeps the exports' names, by which main is made promising.)
+add_page_program(varpu_jspi suspend_jspi.js -lexports.js)
 
 # The page's own files, copied whenever they change.
 set(page_outputs)
-foreach(file index.html page.css page.js page_files.js page_start.js)
+foreach(file index.html page.css page.js page_build.js page_files.js page_start.js)
   add_custom_command(OUTPUT ${site_dir}/${file}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/web/${file} ${site_dir}/${file}
     DEPENDS ${PROJECT_SOURCE_DIR}/web/${file})

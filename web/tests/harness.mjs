@@ -69,9 +69,15 @@ export function launchBrowser() {
   });
 }
 
+// The page loads the build whose waits suspend WebAssembly where the browser can do
+// that (JavaScript promise integration) and the Asyncify build elsewhere. With the
+// setting VARPU_PAGE_WITHOUT_JSPI=1 the pages opened here are a browser without it.
+export const withoutJspi = process.env.VARPU_PAGE_WITHOUT_JSPI === "1";
+
 // A fresh profile (so a fresh IndexedDB) and the page at its first frame.
-export async function openPage(browser, url, query = "") {
+export async function openPage(browser, url, query = "", { jspi = !withoutJspi } = {}) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1000, height: 800 } });
+  if (!jspi) await context.addInitScript(() => { delete WebAssembly.Suspending; });
   const page = await context.newPage();
   const problems = [];
   page.on("pageerror", (error) => problems.push(String(error)));

@@ -7,6 +7,7 @@ import { join } from "node:path";
 import { describe, test } from "node:test";
 import {
   bringIn, canvasPixels, comparePixels, editorText, expectPicture, pageSession, playScript, pressKeys, readScript, setEditorText, settle, sourceDir,
+  withoutJspi,
 } from "./harness.mjs";
 
 const fixture = join(sourceDir, "web/tests/OMA.ASM");
@@ -28,6 +29,16 @@ describe("the page", () => {
     await playScript(page, readScript("menus.script"));
     // The last line chose Lopetus: the program has ended, and the page says so.
     await page.waitForSelector("#ended:not([hidden])");
+    await done();
+  });
+
+  test("loads the build its browser runs best: the one for JavaScript promise integration where there is that", async () => {
+    const { page, done } = await visit();
+    const loaded = await page.evaluate(() =>
+      performance.getEntriesByType("resource").map((entry) => new URL(entry.name).pathname.slice(1))
+        .filter((name) => /^varpu(_jspi)?\.(js|wasm|data)$/.test(name)).sort());
+    const build = withoutJspi ? "varpu" : "varpu_jspi";
+    assert.deepEqual(loaded, [`${build}.data`, `${build}.js`, `${build}.wasm`]);
     await done();
   });
 

@@ -1,5 +1,5 @@
 // The page: the visual page put on a canvas, keys and mouse from the page's events,
-// delays and idle polls yielding to the browser (Asyncify). Files and the editor
+// delays and idle polls yielding to the browser. Files and the editor
 // are web_files.cpp's. The page's own script (web/page.js) owns the document; this
 // side talks to it only through the functions below, on Module.varpuPage.
 #include <emscripten.h>
@@ -30,12 +30,13 @@ EM_JS(void, varpu_page_show_frame, (const void* rgba, int width, int height, int
   Module.varpuPage.showFrame(HEAPU8.subarray(rgba, rgba + width * height * 4), pointerX, pointerY);
 });
 EM_JS(void, varpu_page_idle, (), { Module.varpuPage.idled(); });
-// The browser's turn without a timer's least delay (a chain of timers waits 4 ms
-// each time): the page answers through a message, after events and drawing.
-EM_JS(void, varpu_page_yield, (), {
-  Asyncify.handleSleep(function (wakeUp) { Module.varpuPage.yieldOnce(wakeUp); });
-});
 // clang-format on
+
+// The browser's turn without a timer's least delay (a chain of timers waits 4 ms
+// each time): the page answers through a message, after events and drawing. Like
+// emscripten_sleep it suspends the program, which each build of the page does its
+// own way (web/suspend_asyncify.js, web/suspend_jspi.js).
+extern "C" void varpu_page_yield();
 
 namespace varpu::platform {
 
