@@ -60,7 +60,6 @@ FastOp FastOpOf(int opcode) {
 PredecodedWord Predecode(MachineWord word) {
   const InstructionFields f = DecodeInstruction(word);
   PredecodedWord p;
-  p.word = word;
   p.addrPart = f.addrPart;
   p.fetches = static_cast<std::uint8_t>(f.mode == 3 ? 0 : f.mode);
   p.firstReg = static_cast<std::uint8_t>(f.firstReg);
