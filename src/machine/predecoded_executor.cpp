@@ -42,7 +42,6 @@ struct ThreadedWord {
   const void* handler = nullptr;
   std::int32_t addrPart = 0;
   std::uint8_t firstReg = 0, indexReg = 0, fetches = 0;
-  bool plain = true;  // no index register, no fetch: the operand is the address part
 };
 static_assert(sizeof(ThreadedWord) == 16);
 
@@ -50,13 +49,16 @@ static_assert(sizeof(ThreadedWord) == 16);
 // full step that a fetch from there needs.
 using ThreadedMemory = std::array<ThreadedWord, kMemorySize + 1>;
 
-ThreadedWord Threaded(const PredecodedWord& d, const void* const handlers[]) {
-  return {handlers[static_cast<std::size_t>(d.op)],
-          d.addrPart,
-          d.firstReg,
-          d.indexReg,
-          d.fetches,
-          d.plain};
+// The labels of the handlers, by FastOp: the entries that find the operand first,
+// and those for words whose operand is their address part.
+struct Handlers {
+  const void* const* finding;
+  const void* const* plain;
+};
+
+ThreadedWord Threaded(const PredecodedWord& d, const Handlers& handlers) {
+  const void* const* entries = d.plain ? handlers.plain : handlers.finding;
+  return {entries[static_cast<std::size_t>(d.op)], d.addrPart, d.firstReg, d.indexReg, d.fetches};
 }
 
 // What the steps of the lean path work on: the machine through one pointer, which
@@ -88,10 +90,10 @@ inline bool Fetch(const FastMachine& x, int fetches, MachineWord& v) {
   return true;
 }
 
-// The second operand; false when a fetch would leave memory (the full step raises it).
+// The second operand of a word whose operand is not just its address part; false
+// when a fetch would leave memory (the full step raises it).
 inline bool Operand(const FastMachine& x, const ThreadedWord& p, MachineWord& v) {
   v = p.addrPart;
-  if (p.plain) return true;  // most steps: then nothing waits for a register or a fetch
   if (p.indexReg != 0) v = WrapAdd(v, x.R(p.indexReg));
   return p.fetches == 0 || Fetch(x, p.fetches, v);
 }
@@ -115,7 +117,8 @@ inline bool Store(const FastMachine& x, MachineWord a, MachineWord value) {
   return true;
 }
 
-// A push goes on only when the incremented pointer lies in memory.
+// A push goes on only when the incremented pointer lies in memory; the caller gives
+// sp to its register.
 inline bool Push(const FastMachine& x, MachineWord& sp, MachineWord value) {
   const MachineWord top = Next(sp);
   if (!IsValidAddress(top)) return false;
@@ -133,7 +136,18 @@ inline bool Pop(const FastMachine& x, MachineWord& sp, int target) {
   return true;
 }
 
-// The return address and FP pushed, FP onto the frame; sp is not FP here.
+// The same with SP as the pointer, held in hand as sp and given to R6 after.
+inline bool PopSp(const FastMachine& x, MachineWord& sp, int target) {
+  if (!IsValidAddress(sp)) return false;
+  const MachineWord popped = x.Cell(sp);
+  x.R(target) = popped;
+  sp = Previous(target == kStackPointer ? popped : sp);
+  x.R(kStackPointer) = sp;
+  return true;
+}
+
+// The return address and FP pushed, FP onto the frame; sp is not FP here, and
+// is given to its register by the caller.
 inline bool Call(const FastMachine& x, MachineWord& sp, MachineWord returnAddress) {
   const MachineWord first = Next(sp), second = Next(first);
   if (!IsValidAddress(first) || !IsValidAddress(second)) return false;
@@ -145,7 +159,7 @@ inline bool Call(const FastMachine& x, MachineWord& sp, MachineWord returnAddres
 }
 
 // FP and the return address popped from the frame, then `count` parameters; sp is
-// not FP here.
+// not FP here, and is given to its register by the caller.
 inline bool Exit(const FastMachine& x, MachineWord& sp, MachineWord count, MachineWord& next) {
   const MachineWord frame = x.R(kFramePointer);
   if (!IsValidAddress(frame) || !IsValidAddress(Previous(frame))) return false;
@@ -182,7 +196,7 @@ class PredecodedRun {
     const unsigned char key = cx_.session.lastKey;
     return m_.runStopped() || key == kEsc || (key >= '0' && key <= '9');
   }
-  void Decode(MachineWord a, const void* const handlers[]) {
+  void Decode(MachineWord a, const Handlers& handlers) {
     const auto at = static_cast<std::size_t>(a);
     decodedFrom_[at] = m_.memory[at];
     code_[at] = Threaded(Predecode(m_.memory[at]), handlers);
@@ -230,30 +244,45 @@ Held PredecodedRun::FullStep(const Held& held) {
 // the label whose address its word holds (the labels-as-values of GCC and Clang),
 // so that every handler's own jump learns what usually follows it. The step under
 // way, the next one, the flags and the high-water mark stay in locals, given back
-// to the machine only around a full step and at the end; a word written since it
-// was decoded is decoded again when it is next fetched. One short handler per
+// to the machine only around a full step and at the end; so does SP, also written
+// to R6 whenever it moves, so that the stack's steps never wait for it to come
+// back from memory. A word written since it was decoded is decoded again when it
+// is next fetched. One short handler per
 // operation, so the function is as long as the instruction set.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 long long PredecodedRun::Run(long long budget) {  // NOLINT(readability-function-size)
   if (cx_.session.lastKey == kEsc || m_.runStopped()) return 0;
+  // Each operation's handler, by FastOp: its entry that finds the operand, and its
+  // entry for a word whose operand is its address part.
   static constexpr const void* kHandlers[] = {
-      &&full,  &&stale, &&nop,   &&store, &&load,  &&add,   &&sub,  &&mul,  &&div,
-      &&mod,   &&and_,  &&or_,   &&xor_,  &&shl,   &&shr,   &&not_, &&comp, &&jump,
-      &&jneg,  &&jzer,  &&jpos,  &&jnneg, &&jnzer, &&jnpos, &&jles, &&jequ, &&jgre,
-      &&jnles, &&jnequ, &&jngre, &&call,  &&exit,  &&push,  &&pop};
-  static_assert(std::size(kHandlers) == static_cast<std::size_t>(FastOp::Pop) + 1);
-  for (MachineWord a = 0; a < kMemorySize; ++a) Decode(a, kHandlers);
+      &&full, &&stale, &&nop,   &&store, &&load,    &&add,     &&sub,     &&mul,   &&div,   &&mod,
+      &&and_, &&or_,   &&xor_,  &&shl,   &&shr,     &&not_,    &&comp,    &&jump,  &&jneg,  &&jzer,
+      &&jpos, &&jnneg, &&jnzer, &&jnpos, &&jles,    &&jequ,    &&jgre,    &&jnles, &&jnequ, &&jngre,
+      &&call, &&exit,  &&push,  &&pop,   &&call_sp, &&exit_sp, &&push_sp, &&pop_sp};
+  static constexpr const void* kPlainHandlers[] = {
+      &&full,          &&stale,       &&plain_nop,  &&plain_store, &&plain_load,    &&plain_add,
+      &&plain_sub,     &&plain_mul,   &&plain_div,  &&plain_mod,   &&plain_and_,    &&plain_or_,
+      &&plain_xor_,    &&plain_shl,   &&plain_shr,  &&plain_not_,  &&plain_comp,    &&plain_jump,
+      &&plain_jneg,    &&plain_jzer,  &&plain_jpos, &&plain_jnneg, &&plain_jnzer,   &&plain_jnpos,
+      &&plain_jles,    &&plain_jequ,  &&plain_jgre, &&plain_jnles, &&plain_jnequ,   &&plain_jngre,
+      &&plain_call,    &&plain_exit,  &&plain_push, &&plain_pop,   &&plain_call_sp, &&plain_exit_sp,
+      &&plain_push_sp, &&plain_pop_sp};
+  static_assert(std::size(kHandlers) == static_cast<std::size_t>(FastOp::PopSp) + 1);
+  static_assert(std::size(kPlainHandlers) == std::size(kHandlers));
+  const Handlers handlers{kHandlers, kPlainHandlers};
+  for (MachineWord a = 0; a < kMemorySize; ++a) Decode(a, handlers);
   code_[kMemorySize].handler = &&past_end;
   stale_ = &&stale;
   ThreadedWord* const code = code_.data();
   const FastMachine x{&m_, code, &texts_, stale_};
   HeldFlags flags = HeldFlags::Of(m_.flags);
   MachineWord high = m_.stackHighWater;
-  const ThreadedWord* last = nullptr;  // the step taken last, for a full step after it
-  ThreadedWord* p = nullptr;           // the step under way, or the one taken last
-  ThreadedWord* q = nullptr;           // the next step
-  MachineWord* r = nullptr;            // the step's first register
+  MachineWord sp = m_.registers[kStackPointer];  // always R6's value: SP in hand
+  const ThreadedWord* last = nullptr;            // the step taken last, for a full step after it
+  ThreadedWord* p = nullptr;                     // the step under way, or the one taken last
+  ThreadedWord* q = nullptr;                     // the next step
+  MachineWord* r = nullptr;                      // the step's first register
   MachineWord v = 0, pc = 0, target = 0;
   long long left = budget;  // steps still allowed, the one under way already counted
 
@@ -275,16 +304,30 @@ long long PredecodedRun::Run(long long budget) {  // NOLINT(readability-function
     if (IsValidAddress(target)) VARPU_GO(code + target); \
     goto outside;                                        \
   } while (0)
-// The operand of the step, fetched by its handler (a stale word has none yet).
-#define VARPU_OPERAND()                \
-  do {                                 \
-    r = &x.R(p->firstReg);             \
-    if (!Operand(x, *p, v)) goto full; \
+// A handler's two entries: for a word whose operand is its address part, and for
+// any other, whose operand is found first (a stale word has none yet).
+#define VARPU_HANDLER(name)          \
+  name:                              \
+  if (!Operand(x, *p, v)) goto full; \
+  goto go_##name;                    \
+  plain_##name : v = p->addrPart;    \
+  go_##name : r = &x.R(p->firstReg)
+// SP written in R6: the SP in hand and the high-water mark follow.
+#define VARPU_SP_FROM_R6()   \
+  do {                       \
+    sp = x.R(kStackPointer); \
+    NoteHighWater(sp, high); \
   } while (0)
-// The step wrote its first register: SP's high-water mark follows.
-#define VARPU_WROTE()                                          \
-  do {                                                         \
-    if (p->firstReg == kStackPointer) NoteHighWater(*r, high); \
+// SP in hand moved: R6 and the high-water mark follow.
+#define VARPU_SP_TO_R6()     \
+  do {                       \
+    x.R(kStackPointer) = sp; \
+    NoteHighWater(sp, high); \
+  } while (0)
+// The step wrote its first register, which may be SP.
+#define VARPU_WROTE()                                     \
+  do {                                                    \
+    if (p->firstReg == kStackPointer) VARPU_SP_FROM_R6(); \
   } while (0)
 // A step that went on, or needs the full step.
 #define VARPU_NEEDS(fast)   \
@@ -294,156 +337,136 @@ long long PredecodedRun::Run(long long budget) {  // NOLINT(readability-function
 
   VARPU_GO_TO(m_.pc);
 stale:
-  Decode(static_cast<MachineWord>(p - code), kHandlers);
+  Decode(static_cast<MachineWord>(p - code), handlers);
   goto * p->handler;
-nop:
-  VARPU_OPERAND();
+  VARPU_HANDLER(nop);
   VARPU_NEXT();
-store:
-  VARPU_OPERAND();
+  VARPU_HANDLER(store);
   VARPU_NEEDS(Store(x, v, *r));
   VARPU_NEXT();
-load:
-  VARPU_OPERAND();
+  VARPU_HANDLER(load);
   *r = v;
   VARPU_WROTE();
   VARPU_NEXT();
-add:
-  VARPU_OPERAND();
+  VARPU_HANDLER(add);
   VARPU_NEEDS(Arithmetic(*r, Add(*r, v), flags));
   VARPU_WROTE();
   VARPU_NEXT();
-sub:
-  VARPU_OPERAND();
+  VARPU_HANDLER(sub);
   VARPU_NEEDS(Arithmetic(*r, Subtract(*r, v), flags));
   VARPU_WROTE();
   VARPU_NEXT();
-mul:
-  VARPU_OPERAND();
+  VARPU_HANDLER(mul);
   VARPU_NEEDS(Arithmetic(*r, Multiply(*r, v), flags));
   VARPU_WROTE();
   VARPU_NEXT();
-div:
-  VARPU_OPERAND();
+  VARPU_HANDLER(div);
   VARPU_NEEDS(Arithmetic(*r, Divide(*r, v), flags));
   VARPU_WROTE();
   VARPU_NEXT();
-mod:
-  VARPU_OPERAND();
+  VARPU_HANDLER(mod);
   VARPU_NEEDS(Arithmetic(*r, Remainder(*r, v), flags));
   VARPU_WROTE();
   VARPU_NEXT();
-and_:
-  VARPU_OPERAND();
+  VARPU_HANDLER(and_);
   Logic(*r, *r & v, flags);
   VARPU_WROTE();
   VARPU_NEXT();
-or_:
-  VARPU_OPERAND();
+  VARPU_HANDLER(or_);
   Logic(*r, *r | v, flags);
   VARPU_WROTE();
   VARPU_NEXT();
-xor_:
-  VARPU_OPERAND();
+  VARPU_HANDLER(xor_);
   Logic(*r, *r ^ v, flags);
   VARPU_WROTE();
   VARPU_NEXT();
-shl:
-  VARPU_OPERAND();
+  VARPU_HANDLER(shl);
   Logic(*r, ShiftLeft(*r, v), flags);
   VARPU_WROTE();
   VARPU_NEXT();
-shr:
-  VARPU_OPERAND();
+  VARPU_HANDLER(shr);
   Logic(*r, ShiftRight(*r, v), flags);
   VARPU_WROTE();
   VARPU_NEXT();
-not_:
-  VARPU_OPERAND();
+  VARPU_HANDLER(not_);
   Logic(*r, ~*r, flags);
   VARPU_WROTE();
   VARPU_NEXT();
-comp:
-  VARPU_OPERAND();
+  VARPU_HANDLER(comp);
   flags.Compare(*r, v);
   VARPU_NEXT();
-jump:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jump);
   VARPU_GO_TO(v);
-jneg:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jneg);
   if (*r < 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jzer:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jzer);
   if (*r == 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jpos:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jpos);
   if (*r > 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jnneg:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jnneg);
   if (*r >= 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jnzer:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jnzer);
   if (*r != 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jnpos:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jnpos);
   if (*r <= 0) VARPU_GO_TO(v);
   VARPU_NEXT();
-jles:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jles);
   VARPU_NEEDS(flags.known);
   if (flags.a < flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-jequ:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jequ);
   VARPU_NEEDS(flags.known);
   if (flags.a == flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-jgre:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jgre);
   VARPU_NEEDS(flags.known);
   if (flags.a > flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-jnles:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jnles);
   VARPU_NEEDS(flags.known);
   if (flags.a >= flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-jnequ:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jnequ);
   VARPU_NEEDS(flags.known);
   if (flags.a != flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-jngre:
-  VARPU_OPERAND();
+  VARPU_HANDLER(jngre);
   VARPU_NEEDS(flags.known);
   if (flags.a <= flags.b) VARPU_GO_TO(v);
   VARPU_NEXT();
-call:
-  VARPU_OPERAND();
+  VARPU_HANDLER(call);
   VARPU_NEEDS(Call(x, *r, static_cast<MachineWord>(p - code) + 1));
-  VARPU_WROTE();
   VARPU_GO_TO(v);
-exit:
-  VARPU_OPERAND();
+  VARPU_HANDLER(exit);
   VARPU_NEEDS(Exit(x, *r, v & 0xFF, target));
-  VARPU_WROTE();
   VARPU_GO_TO(target);
-push:
-  VARPU_OPERAND();
+  VARPU_HANDLER(push);
   VARPU_NEEDS(Push(x, *r, v));
-  VARPU_WROTE();
   VARPU_NEXT();
-pop:
-  VARPU_OPERAND();
+  VARPU_HANDLER(pop);
   VARPU_NEEDS(Pop(x, *r, p->indexReg));
-  // Only a pop into SP can raise the mark: a pop from SP leaves it below.
-  if (p->indexReg == kStackPointer) NoteHighWater(x.R(kStackPointer), high);
+  if (p->indexReg == kStackPointer) VARPU_SP_FROM_R6();
+  VARPU_NEXT();
+  VARPU_HANDLER(call_sp);
+  VARPU_NEEDS(Call(x, sp, static_cast<MachineWord>(p - code) + 1));
+  VARPU_SP_TO_R6();
+  VARPU_GO_TO(v);
+  VARPU_HANDLER(exit_sp);
+  VARPU_NEEDS(Exit(x, sp, v & 0xFF, target));
+  VARPU_SP_TO_R6();
+  VARPU_GO_TO(target);
+  VARPU_HANDLER(push_sp);
+  VARPU_NEEDS(Push(x, sp, v));
+  VARPU_SP_TO_R6();
+  VARPU_NEXT();
+  VARPU_HANDLER(pop_sp);  // SP goes down, unless the pop was into SP itself
+  VARPU_NEEDS(PopSp(x, sp, p->indexReg));
+  if (p->indexReg == kStackPointer) NoteHighWater(sp, high);
   VARPU_NEXT();
 past_end:  // the step after the last word: its fetch is the full step's
   target = kMemorySize;
@@ -463,6 +486,7 @@ full:  // the step under way, which the full step takes from its fetch
 full_at_target : {
   const Held after = FullStep({target, flags, high, last, v});
   flags = after.flags, high = after.high, p = nullptr;
+  sp = m_.registers[kStackPointer];
   if (!Stopped()) VARPU_GO_TO(after.pc);
   GiveBack({after.pc, flags, high, nullptr, v});
   return budget - left;
@@ -472,7 +496,9 @@ out:  // the budget is spent
 out_at_pc:
 #undef VARPU_NEEDS
 #undef VARPU_WROTE
-#undef VARPU_OPERAND
+#undef VARPU_SP_TO_R6
+#undef VARPU_SP_FROM_R6
+#undef VARPU_HANDLER
 #undef VARPU_GO_TO
 #undef VARPU_NEXT
 #undef VARPU_GO

@@ -13,7 +13,8 @@ namespace varpu {
 
 // What the lean path does itself; every other step (input and output, PUSHR,
 // POPR, SVC, unknown opcodes, CALL and EXIT through FP) takes the full step.
-// Stale: the word has been written since it was decoded.
+// Stale: the word has been written since it was decoded. The stack instructions
+// whose pointer is SP have their own: the lean path keeps SP in hand for them.
 enum class FastOp : std::uint8_t {
   Full,
   Stale,
@@ -49,6 +50,10 @@ enum class FastOp : std::uint8_t {
   Exit,
   Push,
   Pop,
+  CallSp,
+  ExitSp,
+  PushSp,
+  PopSp,
 };
 
 // The second operand is the address part plus R[ir] (when ir is not 0), then
