@@ -2,7 +2,9 @@
 // The listing texts that the lean path owes: a cell written by a store, a push or a
 // call gets the decimal text of the value written, and the lean path gives it that
 // text when anyone may read it (before a full step, when it returns) instead of at
-// every write. Only the last value written to a cell is ever turned into text.
+// every write. Between those moments only the lean path's own steps write memory,
+// so a cell's memory word is then the last value written to it, the one whose text
+// is owed.
 
 #include <array>
 
@@ -12,11 +14,9 @@ namespace varpu {
 
 class PendingTexts {
  public:
-  // Three stores and nothing else: the steps that write memory stay short.
-  void Set(MachineWord address, MachineWord value) {
-    const auto a = static_cast<std::size_t>(address);
-    values_[a] = value;
-    owed_[a] = true;
+  // Two stores and nothing else: the steps that write memory stay short.
+  void Set(MachineWord address) {
+    owed_[static_cast<std::size_t>(address)] = true;
     any_ = true;
   }
   bool Any() const { return any_; }
@@ -24,7 +24,6 @@ class PendingTexts {
   void WriteInto(ExecutionContext& cx);
 
  private:
-  std::array<MachineWord, kMemorySize> values_{};
   std::array<bool, kMemorySize> owed_{};
   bool any_ = false;
 };

@@ -1,5 +1,6 @@
 #include "machine/predecoded_executor.h"
 
+#include <array>
 #include <iterator>
 #include <memory>
 
@@ -34,20 +35,47 @@ struct HeldFlags {
   }
 };
 
+// A memory word as the threaded loop takes it: the address of its handler's label
+// and how its second operand is found. Sixteen bytes, so that the entry of an
+// address is found by a shift.
+struct ThreadedWord {
+  const void* handler = nullptr;
+  std::int32_t addrPart = 0;
+  std::uint8_t firstReg = 0, indexReg = 0, fetches = 0;
+};
+static_assert(sizeof(ThreadedWord) == 16);
+
+// Memory as threaded words, with one entry past its end whose handler takes the
+// full step that a fetch from there needs.
+using ThreadedMemory = std::array<ThreadedWord, kMemorySize + 1>;
+
+// The labels of the handlers, by FastOp: the entries that find the operand first,
+// and those for words whose operand is their address part.
+struct Handlers {
+  const void* const* finding;
+  const void* const* plain;
+};
+
+ThreadedWord Threaded(const PredecodedWord& d, const Handlers& handlers) {
+  const void* const* entries = d.plain ? handlers.plain : handlers.finding;
+  return {entries[static_cast<std::size_t>(d.op)], d.addrPart, d.firstReg, d.indexReg, d.fetches};
+}
+
 // What the steps of the lean path work on: the machine through one pointer, which
-// the loop keeps in a register, the decoded words, and the texts they owe.
+// the loop keeps in a register, the threaded words, and the texts they owe.
 struct FastMachine {
   Machine* m;
-  PredecodedWord* code;
+  ThreadedWord* code;
   PendingTexts* texts;
+  const void* stale;  // the handler of a word written since it was decoded
 
   MachineWord& R(int k) const { return m->registers[static_cast<std::size_t>(k)]; }
   MachineWord& Cell(MachineWord a) const { return m->memory[static_cast<std::size_t>(a)]; }
   // A word written: its text is owed, and its decoding is stale if it changed.
   void Write(MachineWord a, MachineWord value) const {
-    if (Cell(a) != value) code[a].op = FastOp::Stale;
+    if (Cell(a) != value) code[a].handler = stale;
     Cell(a) = value;
-    texts->Set(a, value);
+    texts->Set(a);
   }
 };
 
@@ -62,10 +90,10 @@ inline bool Fetch(const FastMachine& x, int fetches, MachineWord& v) {
   return true;
 }
 
-// The second operand; false when a fetch would leave memory (the full step raises it).
-inline bool Operand(const FastMachine& x, const PredecodedWord& p, MachineWord& v) {
+// The second operand of a word whose operand is not just its address part; false
+// when a fetch would leave memory (the full step raises it).
+inline bool Operand(const FastMachine& x, const ThreadedWord& p, MachineWord& v) {
   v = p.addrPart;
-  if (p.plain) return true;  // most steps: then nothing waits for a register or a fetch
   if (p.indexReg != 0) v = WrapAdd(v, x.R(p.indexReg));
   return p.fetches == 0 || Fetch(x, p.fetches, v);
 }
@@ -83,18 +111,14 @@ inline void Logic(MachineWord& r, MachineWord value, HeldFlags& flags) {
   flags.Compare(r, 0);
 }
 
-inline bool Jump(bool taken, MachineWord target, MachineWord& next) {
-  if (taken) next = target;  // checked by the next fetch
-  return true;
-}
-
 inline bool Store(const FastMachine& x, MachineWord a, MachineWord value) {
   if (!IsValidAddress(a)) return false;
   x.Write(a, value);
   return true;
 }
 
-// A push goes on only when the incremented pointer lies in memory.
+// A push goes on only when the incremented pointer lies in memory; the caller gives
+// sp to its register.
 inline bool Push(const FastMachine& x, MachineWord& sp, MachineWord value) {
   const MachineWord top = Next(sp);
   if (!IsValidAddress(top)) return false;
@@ -112,20 +136,30 @@ inline bool Pop(const FastMachine& x, MachineWord& sp, int target) {
   return true;
 }
 
-// The return address and FP pushed, FP onto the frame; sp is not FP here.
-inline bool Call(const FastMachine& x, MachineWord& sp, MachineWord target, MachineWord& next) {
+// The same with SP as the pointer, held in hand as sp and given to R6 after.
+inline bool PopSp(const FastMachine& x, MachineWord& sp, int target) {
+  if (!IsValidAddress(sp)) return false;
+  const MachineWord popped = x.Cell(sp);
+  x.R(target) = popped;
+  sp = Previous(target == kStackPointer ? popped : sp);
+  x.R(kStackPointer) = sp;
+  return true;
+}
+
+// The return address and FP pushed, FP onto the frame; sp is not FP here, and
+// is given to its register by the caller.
+inline bool Call(const FastMachine& x, MachineWord& sp, MachineWord returnAddress) {
   const MachineWord first = Next(sp), second = Next(first);
   if (!IsValidAddress(first) || !IsValidAddress(second)) return false;
-  x.Write(first, next);
+  x.Write(first, returnAddress);
   x.Write(second, x.R(kFramePointer));
   sp = second;
   x.R(kFramePointer) = second;
-  next = target;
   return true;
 }
 
 // FP and the return address popped from the frame, then `count` parameters; sp is
-// not FP here.
+// not FP here, and is given to its register by the caller.
 inline bool Exit(const FastMachine& x, MachineWord& sp, MachineWord count, MachineWord& next) {
   const MachineWord frame = x.R(kFramePointer);
   if (!IsValidAddress(frame) || !IsValidAddress(Previous(frame))) return false;
@@ -135,26 +169,25 @@ inline bool Exit(const FastMachine& x, MachineWord& sp, MachineWord count, Machi
   return true;
 }
 
-// The highest SP of the run that still lies in memory.
-inline void NoteHighWater(const FastMachine& x) {
-  const MachineWord sp = x.R(kStackPointer);
-  if (sp > x.m->stackHighWater && sp <= kLastAddress) x.m->stackHighWater = sp;
+// The highest SP of the run that still lies in memory, held by the loop.
+inline void NoteHighWater(MachineWord sp, MachineWord& high) {
+  if (sp > high && sp <= kLastAddress) high = sp;
 }
 
-// What the lean path has in hand between its steps: PC, the flags, and its last
-// step with that step's operand (whose fields a full step would leave decoded).
+// What the lean path has in hand between its steps: PC, the flags, the stack's
+// high-water mark, and its last step with that step's operand (whose fields a full
+// step would leave decoded).
 struct Held {
   MachineWord pc = 0;
   HeldFlags flags;
-  const PredecodedWord* last = nullptr;
+  MachineWord high = 0;
+  const ThreadedWord* last = nullptr;
   MachineWord lastOperand = 0;
 };
 
 class PredecodedRun {
  public:
-  explicit PredecodedRun(ExecutionContext& cx) : cx_(cx), m_(cx.machine) {
-    for (std::size_t a = 0; a < code_.size(); ++a) code_[a] = Predecode(m_.memory[a]);
-  }
+  explicit PredecodedRun(ExecutionContext& cx) : cx_(cx), m_(cx.machine) {}
 
   long long Run(long long budget);
 
@@ -163,237 +196,313 @@ class PredecodedRun {
     const unsigned char key = cx_.session.lastKey;
     return m_.runStopped() || key == kEsc || (key >= '0' && key <= '9');
   }
-  Held FullStep(Held held);
-  void GiveBack(Held held);
+  void Decode(MachineWord a, const Handlers& handlers) {
+    const auto at = static_cast<std::size_t>(a);
+    decodedFrom_[at] = m_.memory[at];
+    code_[at] = Threaded(Predecode(m_.memory[at]), handlers);
+  }
+  Held FullStep(const Held& held);
+  void GiveBack(const Held& held);
 
   ExecutionContext& cx_;
   Machine& m_;
-  PredecodedMemory code_;
+  ThreadedMemory code_;
+  std::array<MachineWord, kMemorySize> decodedFrom_{};  // the word each entry was decoded from
   PendingTexts texts_;
-  MemoryImage before_;  // the memory before a full step, to see what it wrote
+  MemoryImage before_;           // the memory before a full step, to see what it wrote
+  const void* stale_ = nullptr;  // the handler of a word written since it was decoded
 };
 
-// Gives the machine what full steps would have left in it: PC, the flags, the owed
-// texts, and the decoded fields and operand of the last step taken here.
-void PredecodedRun::GiveBack(Held held) {
+// Gives the machine what full steps would have left in it: PC, the flags, the
+// high-water mark, the owed texts, and the decoded fields and operand of the last
+// step taken here.
+void PredecodedRun::GiveBack(const Held& held) {
   m_.pc = held.pc;
   if (held.flags.known) m_.flags = held.flags.Bits();
+  m_.stackHighWater = held.high;
   if (texts_.Any()) texts_.WriteInto(cx_);
   if (!held.last) return;
-  m_.decoded = DecodeInstruction(held.last->word);
+  m_.decoded = DecodeInstruction(decodedFrom_[static_cast<std::size_t>(held.last - code_.data())]);
   m_.operand = held.lastOperand;
 }
 
-// The step as the watched path takes it; gives back PC and the flags after it.
-Held PredecodedRun::FullStep(Held held) {
+// The step as the watched path takes it; gives back PC, the flags and the mark
+// after it. Every word it wrote is stale.
+Held PredecodedRun::FullStep(const Held& held) {
   GiveBack(held);
   before_ = m_.memory;
   ExecuteStep(cx_);
   NoteStackHighWater(cx_);
   if (before_ != m_.memory) {
     for (std::size_t a = 0; a < before_.size(); ++a)
-      if (before_[a] != m_.memory[a]) code_[a].op = FastOp::Stale;
+      if (before_[a] != m_.memory[a]) code_[a].handler = stale_;
   }
-  return {m_.pc, HeldFlags::Of(m_.flags)};
+  return {m_.pc, HeldFlags::Of(m_.flags), m_.stackHighWater};
 }
 
-// The steps, threaded: each handler ends by taking the next step itself, through a
-// table of label addresses (the labels-as-values of GCC and Clang), so that every
-// handler's own jump learns what usually follows it. PC, the flags and the last
-// step stay in locals, given back to the machine only around a full step and at
-// the end; the word at PC is decoded again when it has been written since. One
-// short handler per operation, so the function is as long as the instruction set.
+// The steps, threaded: each handler ends by taking the next step itself, jumping to
+// the label whose address its word holds (the labels-as-values of GCC and Clang),
+// so that every handler's own jump learns what usually follows it. The step under
+// way, the next one, the flags and the high-water mark stay in locals, given back
+// to the machine only around a full step and at the end; so does SP, also written
+// to R6 whenever it moves, so that the stack's steps never wait for it to come
+// back from memory. A word written since it was decoded is decoded again when it
+// is next fetched. One short handler per
+// operation, so the function is as long as the instruction set.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpedantic"
 long long PredecodedRun::Run(long long budget) {  // NOLINT(readability-function-size)
   if (cx_.session.lastKey == kEsc || m_.runStopped()) return 0;
-  static constexpr void* kHandlers[] = {&&full,  &&stale, &&nop,   &&store, &&load, &&add,  &&sub,
-                                        &&mul,   &&div,   &&mod,   &&and_,  &&or_,  &&xor_, &&shl,
-                                        &&shr,   &&not_,  &&comp,  &&jump,  &&jneg, &&jzer, &&jpos,
-                                        &&jnneg, &&jnzer, &&jnpos, &&jles,  &&jequ, &&jgre, &&jnles,
-                                        &&jnequ, &&jngre, &&call,  &&exit,  &&push, &&pop};
-  static_assert(std::size(kHandlers) == static_cast<std::size_t>(FastOp::Pop) + 1);
-  PredecodedWord* const code = code_.data();
-  const FastMachine x{&m_, code, &texts_};
-  MachineWord pc = m_.pc, lastOperand = 0, v = 0, next = 0;
+  // Each operation's handler, by FastOp: its entry that finds the operand, and its
+  // entry for a word whose operand is its address part.
+  static constexpr const void* kHandlers[] = {
+      &&full, &&stale, &&nop,   &&store, &&load,    &&add,     &&sub,     &&mul,   &&div,   &&mod,
+      &&and_, &&or_,   &&xor_,  &&shl,   &&shr,     &&not_,    &&comp,    &&jump,  &&jneg,  &&jzer,
+      &&jpos, &&jnneg, &&jnzer, &&jnpos, &&jles,    &&jequ,    &&jgre,    &&jnles, &&jnequ, &&jngre,
+      &&call, &&exit,  &&push,  &&pop,   &&call_sp, &&exit_sp, &&push_sp, &&pop_sp};
+  static constexpr const void* kPlainHandlers[] = {
+      &&full,          &&stale,       &&plain_nop,  &&plain_store, &&plain_load,    &&plain_add,
+      &&plain_sub,     &&plain_mul,   &&plain_div,  &&plain_mod,   &&plain_and_,    &&plain_or_,
+      &&plain_xor_,    &&plain_shl,   &&plain_shr,  &&plain_not_,  &&plain_comp,    &&plain_jump,
+      &&plain_jneg,    &&plain_jzer,  &&plain_jpos, &&plain_jnneg, &&plain_jnzer,   &&plain_jnpos,
+      &&plain_jles,    &&plain_jequ,  &&plain_jgre, &&plain_jnles, &&plain_jnequ,   &&plain_jngre,
+      &&plain_call,    &&plain_exit,  &&plain_push, &&plain_pop,   &&plain_call_sp, &&plain_exit_sp,
+      &&plain_push_sp, &&plain_pop_sp};
+  static_assert(std::size(kHandlers) == static_cast<std::size_t>(FastOp::PopSp) + 1);
+  static_assert(std::size(kPlainHandlers) == std::size(kHandlers));
+  const Handlers handlers{kHandlers, kPlainHandlers};
+  for (MachineWord a = 0; a < kMemorySize; ++a) Decode(a, handlers);
+  code_[kMemorySize].handler = &&past_end;
+  stale_ = &&stale;
+  ThreadedWord* const code = code_.data();
+  const FastMachine x{&m_, code, &texts_, stale_};
   HeldFlags flags = HeldFlags::Of(m_.flags);
-  const PredecodedWord* last = nullptr;
-  PredecodedWord* p = nullptr;
-  MachineWord* r = nullptr;
+  MachineWord high = m_.stackHighWater;
+  MachineWord sp = m_.registers[kStackPointer];  // always R6's value: SP in hand
+  const ThreadedWord* last = nullptr;            // the step taken last, for a full step after it
+  ThreadedWord* p = nullptr;                     // the step under way, or the one taken last
+  ThreadedWord* q = nullptr;                     // the next step
+  MachineWord* r = nullptr;                      // the step's first register
+  MachineWord v = 0, pc = 0, target = 0;
   long long left = budget;  // steps still allowed, the one under way already counted
 
-// The next step: its word, its operand, its handler.
-#define VARPU_NEXT_STEP()                             \
-  do {                                                \
-    if (--left < 0) goto out;                         \
-    if (!IsValidAddress(pc)) goto full;               \
-    p = &code[pc];                                    \
-    next = pc + 1;                                    \
-    r = &x.R(p->firstReg);                            \
-    goto* kHandlers[static_cast<std::size_t>(p->op)]; \
+// On to the step of entry `to`.
+#define VARPU_GO(to)          \
+  do {                        \
+    q = (to);                 \
+    if (--left < 0) goto out; \
+    p = q;                    \
+    goto * p->handler;        \
   } while (0)
-// The operand of the step, fetched by its handler (a stale word has none yet).
-#define VARPU_OPERAND()                \
-  do {                                 \
-    if (!Operand(x, *p, v)) goto full; \
+// The step is done: on to the next word.
+#define VARPU_NEXT() VARPU_GO(p + 1)
+// The step is done: on to address `a`, whose fetch the full step checks when it
+// lies outside memory.
+#define VARPU_GO_TO(a)                                   \
+  do {                                                   \
+    target = (a);                                        \
+    if (IsValidAddress(target)) VARPU_GO(code + target); \
+    goto outside;                                        \
   } while (0)
-// The step is done, and it wrote no register: on to the next.
-#define VARPU_DONE()                      \
-  do {                                    \
-    pc = next, last = p, lastOperand = v; \
-    VARPU_NEXT_STEP();                    \
+// A handler's two entries: for a word whose operand is its address part, and for
+// any other, whose operand is found first (a stale word has none yet).
+#define VARPU_HANDLER(name)          \
+  name:                              \
+  if (!Operand(x, *p, v)) goto full; \
+  goto go_##name;                    \
+  plain_##name : v = p->addrPart;    \
+  go_##name : r = &x.R(p->firstReg)
+// SP written in R6: the SP in hand and the high-water mark follow.
+#define VARPU_SP_FROM_R6()   \
+  do {                       \
+    sp = x.R(kStackPointer); \
+    NoteHighWater(sp, high); \
   } while (0)
-// The step is done, and it wrote its first register: SP's high-water mark follows.
-#define VARPU_WROTE()                                   \
-  do {                                                  \
-    if (p->firstReg == kStackPointer) NoteHighWater(x); \
-    VARPU_DONE();                                       \
+// SP in hand moved: R6 and the high-water mark follow.
+#define VARPU_SP_TO_R6()     \
+  do {                       \
+    x.R(kStackPointer) = sp; \
+    NoteHighWater(sp, high); \
+  } while (0)
+// The step wrote its first register, which may be SP.
+#define VARPU_WROTE()                                     \
+  do {                                                    \
+    if (p->firstReg == kStackPointer) VARPU_SP_FROM_R6(); \
   } while (0)
 // A step that went on, or needs the full step.
-#define VARPU_DONE_IF(fast) \
+#define VARPU_NEEDS(fast)   \
   do {                      \
     if (!(fast)) goto full; \
-    VARPU_DONE();           \
-  } while (0)
-#define VARPU_WROTE_IF(fast) \
-  do {                       \
-    if (!(fast)) goto full;  \
-    VARPU_WROTE();           \
   } while (0)
 
-  VARPU_NEXT_STEP();
+  VARPU_GO_TO(m_.pc);
 stale:
-  *p = Predecode(x.Cell(pc));
-  r = &x.R(p->firstReg);
-  goto* kHandlers[static_cast<std::size_t>(p->op)];
-nop:
-  VARPU_OPERAND();
-  VARPU_DONE();
-store:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(Store(x, v, *r));
-load:
-  VARPU_OPERAND();
+  Decode(static_cast<MachineWord>(p - code), handlers);
+  goto * p->handler;
+  VARPU_HANDLER(nop);
+  VARPU_NEXT();
+  VARPU_HANDLER(store);
+  VARPU_NEEDS(Store(x, v, *r));
+  VARPU_NEXT();
+  VARPU_HANDLER(load);
   *r = v;
   VARPU_WROTE();
-add:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Arithmetic(*r, Add(*r, v), flags));
-sub:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Arithmetic(*r, Subtract(*r, v), flags));
-mul:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Arithmetic(*r, Multiply(*r, v), flags));
-div:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Arithmetic(*r, Divide(*r, v), flags));
-mod:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Arithmetic(*r, Remainder(*r, v), flags));
-and_:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(add);
+  VARPU_NEEDS(Arithmetic(*r, Add(*r, v), flags));
+  VARPU_WROTE();
+  VARPU_NEXT();
+  VARPU_HANDLER(sub);
+  VARPU_NEEDS(Arithmetic(*r, Subtract(*r, v), flags));
+  VARPU_WROTE();
+  VARPU_NEXT();
+  VARPU_HANDLER(mul);
+  VARPU_NEEDS(Arithmetic(*r, Multiply(*r, v), flags));
+  VARPU_WROTE();
+  VARPU_NEXT();
+  VARPU_HANDLER(div);
+  VARPU_NEEDS(Arithmetic(*r, Divide(*r, v), flags));
+  VARPU_WROTE();
+  VARPU_NEXT();
+  VARPU_HANDLER(mod);
+  VARPU_NEEDS(Arithmetic(*r, Remainder(*r, v), flags));
+  VARPU_WROTE();
+  VARPU_NEXT();
+  VARPU_HANDLER(and_);
   Logic(*r, *r & v, flags);
   VARPU_WROTE();
-or_:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(or_);
   Logic(*r, *r | v, flags);
   VARPU_WROTE();
-xor_:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(xor_);
   Logic(*r, *r ^ v, flags);
   VARPU_WROTE();
-shl:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(shl);
   Logic(*r, ShiftLeft(*r, v), flags);
   VARPU_WROTE();
-shr:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(shr);
   Logic(*r, ShiftRight(*r, v), flags);
   VARPU_WROTE();
-not_:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(not_);
   Logic(*r, ~*r, flags);
   VARPU_WROTE();
-comp:
-  VARPU_OPERAND();
+  VARPU_NEXT();
+  VARPU_HANDLER(comp);
   flags.Compare(*r, v);
-  VARPU_DONE();
-jump:
-  VARPU_OPERAND();
-  next = v;
-  VARPU_DONE();  // a jump target is checked by the next fetch
-jneg:
-  VARPU_OPERAND();
-  Jump(*r < 0, v, next);
-  VARPU_DONE();
-jzer:
-  VARPU_OPERAND();
-  Jump(*r == 0, v, next);
-  VARPU_DONE();
-jpos:
-  VARPU_OPERAND();
-  Jump(*r > 0, v, next);
-  VARPU_DONE();
-jnneg:
-  VARPU_OPERAND();
-  Jump(*r >= 0, v, next);
-  VARPU_DONE();
-jnzer:
-  VARPU_OPERAND();
-  Jump(*r != 0, v, next);
-  VARPU_DONE();
-jnpos:
-  VARPU_OPERAND();
-  Jump(*r <= 0, v, next);
-  VARPU_DONE();
-jles:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a < flags.b, v, next));
-jequ:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a == flags.b, v, next));
-jgre:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a > flags.b, v, next));
-jnles:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a >= flags.b, v, next));
-jnequ:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a != flags.b, v, next));
-jngre:
-  VARPU_OPERAND();
-  VARPU_DONE_IF(flags.known && Jump(flags.a <= flags.b, v, next));
-call:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Call(x, *r, v, next));
-exit:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Exit(x, *r, v & 0xFF, next));
-push:
-  VARPU_OPERAND();
-  VARPU_WROTE_IF(Push(x, *r, v));
-pop:  // the target may be SP whatever the pointer is
-  VARPU_OPERAND();
-  if (!Pop(x, *r, p->indexReg)) goto full;
-  NoteHighWater(x);
-  VARPU_DONE();
-full : {
-  const Held after = FullStep({pc, flags, last, lastOperand});
-  pc = after.pc, flags = after.flags, last = nullptr;
-  if (!Stopped()) VARPU_NEXT_STEP();
-  GiveBack({pc, flags, last, lastOperand});
+  VARPU_NEXT();
+  VARPU_HANDLER(jump);
+  VARPU_GO_TO(v);
+  VARPU_HANDLER(jneg);
+  if (*r < 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jzer);
+  if (*r == 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jpos);
+  if (*r > 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jnneg);
+  if (*r >= 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jnzer);
+  if (*r != 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jnpos);
+  if (*r <= 0) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jles);
+  VARPU_NEEDS(flags.known);
+  if (flags.a < flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jequ);
+  VARPU_NEEDS(flags.known);
+  if (flags.a == flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jgre);
+  VARPU_NEEDS(flags.known);
+  if (flags.a > flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jnles);
+  VARPU_NEEDS(flags.known);
+  if (flags.a >= flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jnequ);
+  VARPU_NEEDS(flags.known);
+  if (flags.a != flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(jngre);
+  VARPU_NEEDS(flags.known);
+  if (flags.a <= flags.b) VARPU_GO_TO(v);
+  VARPU_NEXT();
+  VARPU_HANDLER(call);
+  VARPU_NEEDS(Call(x, *r, static_cast<MachineWord>(p - code) + 1));
+  VARPU_GO_TO(v);
+  VARPU_HANDLER(exit);
+  VARPU_NEEDS(Exit(x, *r, v & 0xFF, target));
+  VARPU_GO_TO(target);
+  VARPU_HANDLER(push);
+  VARPU_NEEDS(Push(x, *r, v));
+  VARPU_NEXT();
+  VARPU_HANDLER(pop);
+  VARPU_NEEDS(Pop(x, *r, p->indexReg));
+  if (p->indexReg == kStackPointer) VARPU_SP_FROM_R6();
+  VARPU_NEXT();
+  VARPU_HANDLER(call_sp);
+  VARPU_NEEDS(Call(x, sp, static_cast<MachineWord>(p - code) + 1));
+  VARPU_SP_TO_R6();
+  VARPU_GO_TO(v);
+  VARPU_HANDLER(exit_sp);
+  VARPU_NEEDS(Exit(x, sp, v & 0xFF, target));
+  VARPU_SP_TO_R6();
+  VARPU_GO_TO(target);
+  VARPU_HANDLER(push_sp);
+  VARPU_NEEDS(Push(x, sp, v));
+  VARPU_SP_TO_R6();
+  VARPU_NEXT();
+  VARPU_HANDLER(pop_sp);  // SP goes down, unless the pop was into SP itself
+  VARPU_NEEDS(PopSp(x, sp, p->indexReg));
+  if (p->indexReg == kStackPointer) NoteHighWater(sp, high);
+  VARPU_NEXT();
+past_end:  // the step after the last word: its fetch is the full step's
+  target = kMemorySize;
+  p = p - 1;
+  last = p;
+  goto full_at_target;
+outside:  // the next step is fetched from outside memory
+  if (--left < 0) {
+    pc = target;
+    goto out_at_pc;
+  }
+  last = p;
+  goto full_at_target;
+full:  // the step under way, which the full step takes from its fetch
+  target = static_cast<MachineWord>(p - code);
+  last = nullptr;
+full_at_target : {
+  const Held after = FullStep({target, flags, high, last, v});
+  flags = after.flags, high = after.high, p = nullptr;
+  sp = m_.registers[kStackPointer];
+  if (!Stopped()) VARPU_GO_TO(after.pc);
+  GiveBack({after.pc, flags, high, nullptr, v});
   return budget - left;
 }
 out:  // the budget is spent
-#undef VARPU_WROTE_IF
-#undef VARPU_DONE_IF
+  pc = static_cast<MachineWord>(q - code);
+out_at_pc:
+#undef VARPU_NEEDS
 #undef VARPU_WROTE
-#undef VARPU_DONE
-#undef VARPU_OPERAND
-#undef VARPU_NEXT_STEP
-  GiveBack({pc, flags, last, lastOperand});
+#undef VARPU_SP_TO_R6
+#undef VARPU_SP_FROM_R6
+#undef VARPU_HANDLER
+#undef VARPU_GO_TO
+#undef VARPU_NEXT
+#undef VARPU_GO
+  GiveBack({pc, flags, high, p, v});
   return budget;
 }
 #pragma GCC diagnostic pop

@@ -55,12 +55,22 @@ FastOp FastOpOf(int opcode) {
   return FastOp::Full;  // not an opcode of the table
 }
 
+// The stack instructions with SP as their pointer.
+FastOp OnStackPointer(FastOp op) {
+  switch (op) {
+    case FastOp::Call: return FastOp::CallSp;
+    case FastOp::Exit: return FastOp::ExitSp;
+    case FastOp::Push: return FastOp::PushSp;
+    case FastOp::Pop: return FastOp::PopSp;
+    default: return op;
+  }
+}
+
 }  // namespace
 
 PredecodedWord Predecode(MachineWord word) {
   const InstructionFields f = DecodeInstruction(word);
   PredecodedWord p;
-  p.word = word;
   p.addrPart = f.addrPart;
   p.fetches = static_cast<std::uint8_t>(f.mode == 3 ? 0 : f.mode);
   p.firstReg = static_cast<std::uint8_t>(f.firstReg);
@@ -70,6 +80,7 @@ PredecodedWord Predecode(MachineWord word) {
   // CALL and EXIT through FP change the pointer they work with; the full step has it.
   if ((p.op == FastOp::Call || p.op == FastOp::Exit) && f.firstReg == kFramePointer)
     p.op = FastOp::Full;
+  if (f.firstReg == kStackPointer) p.op = OnStackPointer(p.op);
   return p;
 }
 

@@ -4,7 +4,6 @@
 // store, a push, a call or a service) is marked stale and decoded again when it is
 // next fetched.
 
-#include <array>
 #include <cstdint>
 
 #include "machine/instruction.h"
@@ -14,7 +13,8 @@ namespace varpu {
 
 // What the lean path does itself; every other step (input and output, PUSHR,
 // POPR, SVC, unknown opcodes, CALL and EXIT through FP) takes the full step.
-// Stale: the word has been written since it was decoded.
+// Stale: the word has been written since it was decoded. The stack instructions
+// whose pointer is SP have their own: the lean path keeps SP in hand for them.
 enum class FastOp : std::uint8_t {
   Full,
   Stale,
@@ -50,25 +50,22 @@ enum class FastOp : std::uint8_t {
   Exit,
   Push,
   Pop,
+  CallSp,
+  ExitSp,
+  PushSp,
+  PopSp,
 };
 
 // The second operand is the address part plus R[ir] (when ir is not 0), then
 // fetched from memory `fetches` times (mode 1 once, mode 2 twice, modes 0 and 3 not).
-// Sixteen bytes, so that the decoded word of an address is found by a shift.
 struct PredecodedWord {
-  MachineWord word = 0;  // the memory word this was decoded from
   std::int32_t addrPart = 0;
   FastOp op = FastOp::Full;
   std::uint8_t fetches = 0;
   std::uint8_t firstReg = 0, indexReg = 0;
   bool plain = true;  // no index register, no fetch: the operand is the address part
-  std::uint8_t unused[3] = {};
 };
-static_assert(sizeof(PredecodedWord) == 16);
 
 PredecodedWord Predecode(MachineWord word);
-
-// The decoded words of the whole memory.
-using PredecodedMemory = std::array<PredecodedWord, kMemorySize>;
 
 }  // namespace varpu

@@ -105,6 +105,14 @@ MachineWord Word(Opcode op, int fr, int mode, int ir, int addr) {
   return EncodeInstruction(static_cast<int>(op), fr, mode, ir, addr);
 }
 
+// Memory whose last word is `last`, reached by a jump from address 0.
+std::vector<MachineWord> EndingWith(MachineWord last) {
+  std::vector<MachineWord> words(kMemorySize);
+  words[0] = Word(Opcode::JUMP, 0, 0, 0, kLastAddress);
+  words[kLastAddress] = last;
+  return words;
+}
+
 // Corners the random programs reach seldom, each a short program.
 TEST(PredecodedExecutor, CornersEndAsTheFullStepEnds) {
   using enum Opcode;
@@ -129,6 +137,18 @@ TEST(PredecodedExecutor, CornersEndAsTheFullStepEnds) {
       {"a pop into its own pointer", {Word(PUSH, 6, 0, 0, 40), Word(POP, 6, 0, 6, 0), halt}},
       {"a double fetch that leaves memory", {Word(LOAD, 1, 2, 0, 3), halt, 0, 700}},
       {"a jump out of memory", {Word(JUMP, 0, 0, 0, 600)}},
+      {"a jump out of memory at the step limit", {Word(JUMP, 0, 0, 0, 600)}, 100, 1},
+      {"a step from the last word past the end of memory", EndingWith(Word(ADD, 1, 0, 0, 1))},
+      {"the step limit at the fetch past the end", EndingWith(Word(ADD, 1, 0, 0, 1)), 100, 2},
+      {"a call out of memory", {Word(CALL, 6, 0, 0, 700), halt}},
+      {"an exit to a return address outside memory",
+       {Word(CALL, 6, 0, 0, 2), halt, Word(LOAD, 1, 0, 0, 900), Word(STORE, 1, 0, 7, -1),
+        Word(EXIT, 6, 0, 0, 0)}},
+      {"SP popped through another pointer, then pushed onto",
+       {Word(LOAD, 1, 0, 0, 50), Word(PUSH, 1, 0, 0, 7), Word(POP, 1, 0, 6, 0),
+        Word(PUSH, 6, 0, 0, 1), halt}},
+      {"SP raised by arithmetic, then pushed onto and popped from",
+       {Word(ADD, 6, 0, 0, 50), Word(PUSH, 6, 0, 0, 3), Word(POP, 6, 0, 2, 0), halt}},
       {"division by zero", {Word(LOAD, 1, 0, 0, 5), Word(DIV, 1, 0, 0, 0), halt}},
       {"overflow", {Word(LOAD, 1, 0, 0, 32767), Word(MUL, 1, 0, 1, 0), Word(MUL, 1, 0, 1, 0)}},
       {"the step limit in the middle", {Word(ADD, 1, 0, 0, 1), Word(JUMP, 0, 0, 0, 0)}, 100, 7},
