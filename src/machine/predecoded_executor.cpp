@@ -37,8 +37,8 @@ struct HeldFlags {
 
 // A memory word as the threaded loop takes it: the address of its handler's label
 // and how its second operand is found. Sixteen bytes, so that the entry of an
-// address is found by a shift.
-struct ThreadedWord {
+// address is found by a shift, with 32-bit pointers too (the page).
+struct alignas(16) ThreadedWord {
   const void* handler = nullptr;
   std::int32_t addrPart = 0;
   std::uint8_t firstReg = 0, indexReg = 0, fetches = 0;
