@@ -22,14 +22,14 @@ enum ModeBit : unsigned {
   kAnyBit = 63,
 };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   bool takesValue;
   unsigned modes;          // where it may be given
   std::string_view owner;  // for the message when it is given elsewhere
 };
 
-constexpr std::array<OptionSpec, 16> kOptions = {{
+constexpr std::array<OptionRule, 16> kOptions = {{
     {"--run", false, kAnyBit, ""},
     {"--dump", false, kAnyBit, ""},
     {"--test", true, kAnyBit, ""},
@@ -49,9 +49,9 @@ constexpr std::array<OptionSpec, 16> kOptions = {{
     {"--shots", true, kHeadlessBit, "--headless"},
 }};
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.name == name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& rule : kOptions)
+    if (rule.name == name) return &rule;
   return nullptr;
 }
 
@@ -75,7 +75,7 @@ std::optional<ReportRequest> ParseReport(const std::string& text) {
 
 struct Flags {
   bool headless = false, help = false, version = false, test = false, check = false;
-  std::vector<const OptionSpec*> given;  // every option, in order
+  std::vector<const OptionRule*> given;  // every option, in order
   std::vector<std::string> files;
 };
 
@@ -143,9 +143,9 @@ std::string ChooseModeBit(const CommandLine& cl, const Flags& flags, unsigned& b
         : flags.test   ? kTestBit
         : flags.check  ? kCheckBit
                        : kWindowBit;
-  for (const OptionSpec* spec : flags.given) {
-    if ((spec->modes & bit) == 0)
-      return std::string(spec->name) + " kuuluu valintaan " + std::string(spec->owner);
+  for (const OptionRule* rule : flags.given) {
+    if ((rule->modes & bit) == 0)
+      return std::string(rule->name) + " kuuluu valintaan " + std::string(rule->owner);
   }
   return "";
 }
@@ -206,10 +206,10 @@ std::string TakeOption(const std::vector<std::string>& args, std::size_t& i, Com
   const std::size_t equals = arg.find('=');
   const bool inlineValue = equals != std::string::npos;
   const std::string name = inlineValue ? arg.substr(0, equals) : arg;
-  const OptionSpec* spec = FindOption(name);
-  if (spec == nullptr) return "tuntematon valinta: " + platform::TerminalForm(arg);
-  flags.given.push_back(spec);
-  if (!spec->takesValue) {
+  const OptionRule* rule = FindOption(name);
+  if (rule == nullptr) return "tuntematon valinta: " + platform::TerminalForm(arg);
+  flags.given.push_back(rule);
+  if (!rule->takesValue) {
     if (inlineValue) return "valinta " + name + " ei ota arvoa";
     ApplyFlag(name, cl, flags);
     return "";
