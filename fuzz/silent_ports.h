@@ -9,7 +9,7 @@
 
 namespace varpu::fuzzing {
 
-class SilentPorts : public Dialogs,
+class SilentPorts : public UnattendedDialogs,
                     public Devices,
                     public StepView,
                     public Tracer,
@@ -35,10 +35,6 @@ class SilentPorts : public Dialogs,
     lastMessage = text;
     return kEnter;
   }
-  unsigned char WaitKeyOrClick() override { return kEnter; }
-  bool KeyPressed() override { return false; }
-  unsigned char ReadKey() override { return kEnter; }
-  bool MouseButtonIs(int) override { return false; }
 
   NumberEntry ReadNumber() override {
     if (numbersLeft <= 0) return {0, kEsc};

@@ -13,7 +13,7 @@
 
 namespace varpu::app {
 
-class BatchConsole final : public Dialogs, public Devices {
+class BatchConsole final : public UnattendedDialogs, public Devices {
  public:
   BatchConsole(NumberInput& input, std::optional<ClockReading> clock, std::ostream& out,
                std::ostream& err);
@@ -28,10 +28,6 @@ class BatchConsole final : public Dialogs, public Devices {
 
   // Dialogs: every box becomes a line; nothing waits and no key ever arrives.
   unsigned char MessageBox(BoxKind kind, const std::string& text) override;
-  unsigned char WaitKeyOrClick() override { return kEnter; }
-  bool KeyPressed() override { return false; }
-  unsigned char ReadKey() override { return kEnter; }
-  bool MouseButtonIs(int) override { return false; }
 
   // Devices
   NumberEntry ReadNumber() override;

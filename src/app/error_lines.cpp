@@ -15,7 +15,7 @@ namespace {
 // A translation's dialogs and view that show nothing: they note the messages that
 // name a line, and the line that holds each instruction, which the second pass
 // names only by its address.
-class ErrorLineScreen : public Dialogs, public AssemblyView {
+class ErrorLineScreen : public UnattendedDialogs, public AssemblyView {
  public:
   explicit ErrorLineScreen(const Session& session) : session_(session) { lineOfAddress_.fill(-1); }
 
@@ -25,10 +25,6 @@ class ErrorLineScreen : public Dialogs, public AssemblyView {
     Note(text);
     return kEnter;
   }
-  unsigned char WaitKeyOrClick() override { return kEnter; }
-  bool KeyPressed() override { return false; }
-  unsigned char ReadKey() override { return kEnter; }
-  bool MouseButtonIs(int) override { return false; }
   // The first pass shows each line inverted before translating it, while the
   // location counter holds the address its instruction would take.
   void DrawCodeLine(int line, bool inverted) override {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/key_codes.h"
 #include "machine/word.h"
 
 namespace varpu {
@@ -27,6 +28,17 @@ class Dialogs {
   virtual bool KeyPressed() = 0;
   virtual unsigned char ReadKey() = 0;          // a key without a character gives 0 first
   virtual bool MouseButtonIs(int buttons) = 0;  // 1 left alone, 2 right alone
+};
+
+// Dialogs with nobody at the keys (batch mode, the quiet runs of tests and fuzzing):
+// a wait is answered at once as by Enter, and no key or button is ever down. Each
+// says its boxes its own way.
+class UnattendedDialogs : public Dialogs {
+ public:
+  unsigned char WaitKeyOrClick() override { return kEnter; }
+  bool KeyPressed() override { return false; }
+  unsigned char ReadKey() override { return kEnter; }
+  bool MouseButtonIs(int) override { return false; }
 };
 
 }  // namespace varpu

@@ -21,7 +21,7 @@ namespace {
 
 // The user as a run meets it, noted in order; numbers come from a list, after which
 // the input has ended. Some entries end with a digit key, which changes the speed.
-class Console : public Dialogs, public Devices, public Tracer {
+class Console : public UnattendedDialogs, public Devices, public Tracer {
  public:
   std::vector<std::string> events;
   std::vector<NumberEntry> numbers;
@@ -31,10 +31,6 @@ class Console : public Dialogs, public Devices, public Tracer {
     events.push_back("box " + text);
     return kEnter;
   }
-  unsigned char WaitKeyOrClick() override { return kEnter; }
-  bool KeyPressed() override { return false; }
-  unsigned char ReadKey() override { return kEnter; }
-  bool MouseButtonIs(int) override { return false; }
   NumberEntry ReadNumber() override {
     events.push_back("read");
     if (nextNumber >= numbers.size()) return {0, kEsc, true};

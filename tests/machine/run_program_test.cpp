@@ -12,14 +12,6 @@ const MachineWord kHalt = Op(SVC, 6, 0, 0, 11);
 
 class RunTest : public MachineTest {
  protected:
-  // A translated program at address 0, its stack starting above the code.
-  void Program(std::initializer_list<MachineWord> words, int initialSP = 50) {
-    std::size_t a = 0;
-    for (const MachineWord w : words) m.memory[a++] = w;
-    session.source.translated = true;
-    session.source.lastLine = static_cast<int>(a) - 1;
-    m.initialSP = initialSP;
-  }
   void Run() { RunProgram(session, screen.Ports()); }
   Calls CodeWindowCalls() const {
     Calls out;

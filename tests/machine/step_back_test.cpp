@@ -14,13 +14,6 @@ const MachineWord kHalt = Op(SVC, 6, 0, 0, 11);
 
 class StepBackTest : public MachineTest {
  protected:
-  void Program(std::initializer_list<MachineWord> words, int initialSP = 50) {
-    std::size_t a = 0;
-    for (const MachineWord w : words) m.memory[a++] = w;
-    session.source.translated = true;
-    session.source.lastLine = static_cast<int>(a) - 1;
-    m.initialSP = initialSP;
-  }
   RunResult Run(RunLimits limits = {}) { return RunProgram(session, screen.Ports(), limits); }
   // The calls from the first one equal to `from` on, of the kinds given.
   Calls After(const std::string& from, std::initializer_list<const char*> kinds) const {

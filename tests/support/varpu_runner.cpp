@@ -15,7 +15,10 @@ constexpr int kWindowHeight = 20;
 // numbers kept, every box and wait answered with Enter, no key pressed. It draws
 // nothing, but takes the step view's and the tracer's calls when its path hands
 // them to the run.
-class DifferentialUser final : public Dialogs, public Devices, public StepView, public Tracer {
+class DifferentialUser final : public UnattendedDialogs,
+                               public Devices,
+                               public StepView,
+                               public Tracer {
  public:
   DifferentialUser(const RandomProgram& program, const reference::ReferenceClock& clock)
       : input_(program.input), clock_{clock.year,  clock.month,   clock.day,
@@ -29,10 +32,6 @@ class DifferentialUser final : public Dialogs, public Devices, public StepView, 
     if (kind == BoxKind::Error && firstError_.empty()) firstError_ = text;
     return kEnter;
   }
-  unsigned char WaitKeyOrClick() override { return kEnter; }
-  bool KeyPressed() override { return false; }
-  unsigned char ReadKey() override { return kEnter; }
-  bool MouseButtonIs(int) override { return false; }
 
   NumberEntry ReadNumber() override {
     NumberEntry entry;
