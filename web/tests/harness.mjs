@@ -159,7 +159,8 @@ export function readGolden(name) {
   return rgba;
 }
 
-function crc32(bytes) {
+// The CRC of a PNG chunk.
+export function crc32(bytes) {
   let crc = ~0;
   for (const byte of bytes) {
     crc ^= byte;

@@ -9,8 +9,8 @@ import { readFileSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { after, before, test } from "node:test";
 import {
-  HEIGHT, WIDTH, canvasFrame, comparePixels, goldenDir, keptDir, launchBrowser, openPage, playScript, readGolden,
-  settle, sourceDir, startServer, writeRgbaPng,
+  HEIGHT, WIDTH, canvasFrame, comparePixels, crc32, goldenDir, keptDir, launchBrowser, openPage, playScript,
+  readGolden, settle, sourceDir, startServer, writeRgbaPng,
 } from "./harness.mjs";
 
 const docsImages = join(sourceDir, "docs/images");
@@ -68,15 +68,6 @@ async function canvasMatching(page, expected) {
 }
 
 // ---- A PNG's text chunk, which holds the hash of the canvas it shows.
-
-function crc32(bytes) {
-  let crc = ~0;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let k = 0; k < 8; k++) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
-  }
-  return ~crc >>> 0;
-}
 
 function withText(png, keyword, text) {
   const body = Buffer.concat([Buffer.from("tEXt", "latin1"), Buffer.from(`${keyword}\0${text}`, "latin1")]);
