@@ -230,7 +230,10 @@ void ShowComingLine(ExecutionContext& cx, WatchedRun& run) {
 }
 
 // One pass of the run loop: the code window, the instruction, the waits and keys.
-void RunStep(ExecutionContext& cx, WatchedRun& run) {
+// Kept a call of its own: a browser replaces WebAssembly code by its optimised
+// code only at the next call, so a run loop that held the steps inline would run
+// the whole program in the quick first compilation (at two thirds of the speed).
+[[gnu::noinline]] void RunStep(ExecutionContext& cx, WatchedRun& run) {
   Machine& m = cx.machine;
   ShowComingLine(cx, run);
   RecordBeforeInstruction(cx, run);
