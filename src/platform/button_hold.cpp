@@ -15,7 +15,7 @@ void ButtonHold::Release(int& buttons, int bit) {
   else buttons &= ~bit;
 }
 
-void ButtonHold::StartPoll(int& buttons) {
+void ButtonHold::CountPoll(int& buttons) {
   for (int bit : {1, 2}) {
     int& polls = pollsSincePress_[Index(bit)];
     if (polls < kPollsAPressHolds) ++polls;

@@ -17,10 +17,16 @@ class ButtonHold {
   void Press(int& buttons, int bit);
   void Release(int& buttons, int bit);
   // Once at the start of every poll: a held release shows when its press has held.
-  void StartPoll(int& buttons);
+  // Inline for the polls of a busy run, where no press is holding.
+  void StartPoll(int& buttons) {
+    if (pendingRelease_ != 0 || pollsSincePress_[0] < kPollsAPressHolds ||
+        pollsSincePress_[1] < kPollsAPressHolds)
+      CountPoll(buttons);
+  }
 
  private:
   static std::size_t Index(int bit) { return bit == 2 ? 1 : 0; }
+  void CountPoll(int& buttons);
 
   int pendingRelease_ = 0;  // released buttons whose press still holds
   std::array<int, 2> pollsSincePress_{kPollsAPressHolds, kPollsAPressHolds};  // left, right

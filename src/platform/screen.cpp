@@ -208,6 +208,4 @@ std::uint8_t* Screen::MutablePagePixels(int page) {
   return pages_[static_cast<std::size_t>(std::clamp(page, 0, kPageCount - 1))].data();
 }
 
-std::uint64_t Screen::Generation() const { return generation_; }
-
 }  // namespace varpu::platform

@@ -152,7 +152,7 @@ class Screen {
   const std::uint8_t* PagePixels(int page) const;  // kScreenWidth * kScreenHeight
   std::uint8_t* MutablePagePixels(int page);       // the text console moves pixels
   // Changes whenever anything is drawn or the palette or the visual page changes.
-  std::uint64_t Generation() const;
+  std::uint64_t Generation() const { return generation_; }  // asked at every poll
 
  private:
   // The rectangle drawing may touch, in screen pixels, inclusive.
