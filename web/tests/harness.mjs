@@ -81,7 +81,8 @@ export function browserPath(name = engine) {
   throw new Error(`${name} was not found: install Debian's ${debian} or set ${setting}`);
 }
 
-export function launchBrowser(name = engine) {
+// `chromiumArgs`: more switches for Chromium (the benchmarks' profiler).
+export function launchBrowser(name = engine, { chromiumArgs = [] } = {}) {
   if (name === "webkit") return launchWebKit(browserPath(name));
   if (name === "firefox") {
     // A "moz-" channel makes playwright-core speak WebDriver BiDi, which the
@@ -91,7 +92,7 @@ export function launchBrowser(name = engine) {
   return chromium.launch({
     executablePath: browserPath(name),
     args: ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-           "--disable-component-update", "--disable-sync"],
+           "--disable-component-update", "--disable-sync", ...chromiumArgs],
   });
 }
 
