@@ -39,14 +39,14 @@ class DelayFreeBackend : public Backend {
  public:
   explicit DelayFreeBackend(Backend& window) : window_(window) {}
 
-  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
+  int Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     if (delays_ > 0) {
       const auto now = std::chrono::system_clock::now().time_since_epoch();
       std::printf("%lld %d\n", static_cast<long long>(std::chrono::nanoseconds(now).count()),
                   delays_);
       throw varpu::platform::QuitRequested{};
     }
-    window_.Poll(input, screen, pointerVisible);
+    return window_.Poll(input, screen, pointerVisible);
   }
   void Idle() override { window_.Idle(); }
   void Delay(int, InputState&, const Screen&, bool) override { ++delays_; }

@@ -19,9 +19,12 @@ class ButtonHold {
   // Once at the start of every poll: a held release shows when its press has held.
   // Inline for the polls of a busy run, where no press is holding.
   void StartPoll(int& buttons) {
-    if (pendingRelease_ != 0 || pollsSincePress_[0] < kPollsAPressHolds ||
-        pollsSincePress_[1] < kPollsAPressHolds)
-      CountPoll(buttons);
+    if (Holding()) CountPoll(buttons);
+  }
+  // A press is holding or a release waits: the polls are counted.
+  bool Holding() const {
+    return pendingRelease_ != 0 || pollsSincePress_[0] < kPollsAPressHolds ||
+           pollsSincePress_[1] < kPollsAPressHolds;
   }
 
  private:

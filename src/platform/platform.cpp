@@ -16,13 +16,23 @@ Platform::Platform(Backend& backend) : backend_(backend) {}
 // without drawing: then let the backend yield. A busy program looks at the keyboard
 // and then the mouse once between two drawings (a run at full speed does), so two
 // undrawn polls in a row are still work, not waiting.
+// After waiting (an idle yield, a delay) the next poll comes to the backend.
 void Platform::Poll(Reading reading) {
   input_.reading = reading;
-  backend_.Poll(input_, screen_, PointerVisible());
+  const bool pointerVisible = PointerVisible();
+  if (quietPolls_ > 0 && pointerVisible == seenPointerVisible_) {
+    --quietPolls_;
+  } else {
+    quietPolls_ = backend_.Poll(input_, screen_, pointerVisible);
+    seenPointerVisible_ = pointerVisible;
+  }
   const std::uint64_t generation = screen_.Generation();
   undrawnPolls_ = generation == lastGeneration_ ? undrawnPolls_ + 1 : 0;
   lastGeneration_ = generation;
-  if (input_.keys.empty() && undrawnPolls_ >= kPollsBeforeIdle) backend_.Idle();
+  if (input_.keys.empty() && undrawnPolls_ >= kPollsBeforeIdle) {
+    quietPolls_ = 0;
+    backend_.Idle();
+  }
 }
 
 bool Platform::KeyPressed() {
@@ -72,7 +82,9 @@ int Platform::MouseButtons() { return MouseRead().buttons & 0xFF; }
 bool Platform::MouseButtonIs(int buttons) { return MouseButtons() == buttons; }
 
 void Platform::Delay(int ms) {
-  if (ms > 0) backend_.Delay(ms, input_, screen_, PointerVisible());
+  if (ms <= 0) return;
+  quietPolls_ = 0;
+  backend_.Delay(ms, input_, screen_, PointerVisible());
 }
 
 std::uint64_t Platform::Milliseconds() { return backend_.Milliseconds(); }

@@ -48,7 +48,11 @@ class Backend {
   virtual ~Backend() = default;
   // Gathers pending input into `input` and presents the visual page when due.
   // `pointerVisible` tells whether the mouse pointer is to be composited.
-  virtual void Poll(InputState& input, const Screen& screen, bool pointerVisible) = 0;
+  // Returns how many of the next polls need not reach the backend, since it would
+  // neither look at its clock or its events nor change the input before then (a
+  // busy run polls millions of times a second); it counts them as made. 0: every
+  // poll comes.
+  virtual int Poll(InputState& input, const Screen& screen, bool pointerVisible) = 0;
   // A poll found nothing and nothing was drawn since the last one: yield.
   virtual void Idle() = 0;
   virtual void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) = 0;
@@ -126,7 +130,9 @@ class Platform {
   InputState input_;
   int pointerCounter_ = -1;  // hidden until first shown
   std::uint64_t lastGeneration_ = 0;
-  int undrawnPolls_ = 0;  // polls in a row with nothing drawn between them
+  int undrawnPolls_ = 0;             // polls in a row with nothing drawn between them
+  int quietPolls_ = 0;               // coming polls that the backend need not see
+  bool seenPointerVisible_ = false;  // as the backend last saw it: a change is a poll it sees
   static constexpr int kPollsBeforeIdle = 3;
   std::optional<ClockReading> fixedClock_;
 };

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <string>
+#include <vector>
 
 namespace varpu::platform {
 namespace {
@@ -14,9 +15,12 @@ class RecordingBackend : public Backend {
   std::deque<std::string> keysPerPoll;  // bytes added to the buffer at each poll
   std::deque<int> buttonsPerPoll;
   int polls = 0, idles = 0, warps = 0, warpX = -1, warpY = -1, delayed = 0;
+  int quietAfterEach = 0;         // the quiet polls each poll answers
+  std::vector<bool> pointerSeen;  // pointerVisible at each poll that came
 
-  void Poll(InputState& input, const Screen&, bool) override {
+  int Poll(InputState& input, const Screen&, bool pointerVisible) override {
     ++polls;
+    pointerSeen.push_back(pointerVisible);
     if (!keysPerPoll.empty()) {
       for (char c : keysPerPoll.front()) input.keys.push_back(static_cast<unsigned char>(c));
       keysPerPoll.pop_front();
@@ -25,6 +29,7 @@ class RecordingBackend : public Backend {
       input.mouse.buttons = buttonsPerPoll.front();
       buttonsPerPoll.pop_front();
     }
+    return quietAfterEach;
   }
   void Idle() override { ++idles; }
   void Delay(int ms, InputState&, const Screen&, bool) override { delayed += ms; }
@@ -114,6 +119,43 @@ TEST(Platform, ButtonTestsWantExactlyTheButtons) {
   EXPECT_TRUE(platform.MouseButtonIs(2));
   EXPECT_FALSE(platform.MouseButtonIs(1));  // both down counts as neither
   EXPECT_FALSE(platform.MouseButtonIs(2));
+}
+
+// A backend that would not look at anything for a while is not asked, except
+// to see a change of the pointer, and after waiting.
+TEST(Platform, QuietPollsSkipTheBackendUntilSomethingChanges) {
+  RecordingBackend backend;
+  backend.quietAfterEach = 3;
+  Platform platform(backend);
+  const auto busyPolls = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      platform.screen().Bar(0, 0, 5, 5);  // drawing between polls: no idling
+      platform.KeyPressed();
+    }
+  };
+  busyPolls(8);
+  EXPECT_EQ(backend.polls, 2);  // the 1st and the 5th
+  backend.keysPerPoll = {"k"};
+  busyPolls(4);  // the 9th comes, and brings the key
+  EXPECT_EQ(backend.polls, 3);
+  EXPECT_EQ(platform.ReadKey(), 'k');
+
+  busyPolls(1);  // comes, and three quiet ones are to follow
+  EXPECT_EQ(backend.polls, 4);
+  platform.MouseCursor(true);  // the pointer shows: the next poll comes after all
+  busyPolls(1);
+  EXPECT_EQ(backend.polls, 5);
+  EXPECT_EQ(backend.pointerSeen, (std::vector<bool>{false, false, false, false, true}));
+
+  platform.Delay(5);  // after a delay, too
+  busyPolls(1);
+  EXPECT_EQ(backend.polls, 6);
+  for (int i = 0; i < 4; ++i) platform.KeyPressed();  // waiting: idles, and every poll after comes
+  EXPECT_GE(backend.idles, 1);
+  const int polls = backend.polls, idles = backend.idles;
+  platform.KeyPressed();
+  EXPECT_EQ(backend.polls, polls + 1);
+  EXPECT_EQ(backend.idles, idles + 1);
 }
 
 TEST(Platform, DelayAndClockGoThroughTheBackend) {

@@ -19,9 +19,9 @@ class WatchingBackend : public ScriptedBackend {
  public:
   int probeX = 0, probeY = 0, color = -1;
   bool seen = false;
-  void Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
+  int Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
     if (screen.GetPixel(probeX, probeY) == color) seen = true;
-    ScriptedBackend::Poll(input, screen, visible);
+    return ScriptedBackend::Poll(input, screen, visible);
   }
 };
 

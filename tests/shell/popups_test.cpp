@@ -19,10 +19,10 @@ class ProbingBackend : public ScriptedBackend {
  public:
   std::vector<std::pair<int, int>> probes;
   std::vector<std::vector<int>> samples;
-  void Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
+  int Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
     auto& sample = samples.emplace_back();
     for (auto [x, y] : probes) sample.push_back(screen.GetPixel(x, y));
-    ScriptedBackend::Poll(input, screen, visible);
+    return ScriptedBackend::Poll(input, screen, visible);
   }
   bool Saw(const std::vector<int>& colors) const {
     for (const auto& s : samples)

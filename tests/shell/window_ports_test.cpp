@@ -18,12 +18,12 @@ class CountingBackend : public ScriptedBackend {
  public:
   int color = 0;
   int mostSeen = 0;
-  void Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
+  int Poll(platform::InputState& input, const platform::Screen& screen, bool visible) override {
     const auto* pixels = screen.PagePixels(0);
     const int seen = static_cast<int>(
         std::count(pixels, pixels + platform::kScreenWidth * platform::kScreenHeight, color));
     mostSeen = std::max(mostSeen, seen);
-    ScriptedBackend::Poll(input, screen, visible);
+    return ScriptedBackend::Poll(input, screen, visible);
   }
 };
 

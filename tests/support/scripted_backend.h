@@ -35,16 +35,16 @@ class ScriptedBackend : public platform::Backend {
     Mouse(x, y, 0, kHandPolls);
   }
 
-  void Poll(platform::InputState& input, const platform::Screen&, bool) override {
+  int Poll(platform::InputState& input, const platform::Screen&, bool) override {
     if (steps_.empty()) {
       if (++idlePolls_ > kIdlePollsBeforeQuit) throw platform::QuitRequested{};
-      return;
+      return 0;
     }
     Step& step = steps_.front();
     if (const auto* k = std::get_if<KeyStep>(&step)) {
       input.keys.push_back(k->key);
       steps_.pop_front();
-      return;
+      return 0;
     }
     // The hand moves the mouse when a step begins; a warp by the program then
     // stands until the next step, as with a real driver.
@@ -53,6 +53,7 @@ class ScriptedBackend : public platform::Backend {
     input.mouse.buttons = m.mouse.buttons;
     m.started = true;
     if (--m.polls <= 0) steps_.pop_front();
+    return 0;
   }
   void Idle() override {}
   void Delay(int ms, platform::InputState& input, const platform::Screen& screen,

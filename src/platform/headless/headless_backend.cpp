@@ -68,23 +68,25 @@ bool HeadlessBackend::MayApplyNext(const InputState& input) const {
   return input.reading == Reading::Keyboard || !afterKeys_;
 }
 
-void HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
+// Every poll comes: each one moves the script's clock.
+int HeadlessBackend::Poll(InputState& input, const Screen& screen, bool) {
   microseconds_ += kPollMicroseconds;
   if (holdPolls_ > 0) {
     --holdPolls_;
-    return;
+    return 0;
   }
   // A wait under way goes on whether or not its line may be looked at now.
-  if (waitEnd_ && microseconds_ < *waitEnd_) return;
+  if (waitEnd_ && microseconds_ < *waitEnd_) return 0;
   while (MayApplyNext(input)) {
     if (next_ >= script_.actions.size()) throw QuitRequested{};
     const ScriptAction& action = script_.actions[next_];
     const Applied applied = Apply(action, input, screen);
-    if (applied == Applied::Stays) return;
+    if (applied == Applied::Stays) return 0;
     ++next_;
     afterKeys_ = action.kind == ScriptAction::Kind::Keys;
-    if (applied == Applied::Done) return;
+    if (applied == Applied::Done) return 0;
   }
+  return 0;
 }
 
 void HeadlessBackend::Idle() { microseconds_ += 1000; }

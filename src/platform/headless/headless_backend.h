@@ -17,7 +17,7 @@ class HeadlessBackend : public Backend {
   // Applies script lines while the key buffer is empty; throws QuitRequested when
   // the script is used up. A screenshot that cannot be written throws
   // std::runtime_error: a test must not pass on a picture that was never saved.
-  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override;
+  int Poll(InputState& input, const Screen& screen, bool pointerVisible) override;
   void Idle() override;
   void Delay(int ms, InputState& input, const Screen& screen, bool pointerVisible) override;
   std::uint64_t Milliseconds() override;

@@ -52,7 +52,7 @@ class SdlBackend : public Backend {
 
   // A run at full speed polls twice an instruction; the window system is asked for
   // events at most once a millisecond, which no typist or mouse can tell.
-  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
+  int Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     buttons_.StartPoll(input.mouse.buttons);
@@ -60,15 +60,16 @@ class SdlBackend : public Backend {
     // polls millions of times a second.
     if (pollsUntilClock_ > 0) {
       --pollsUntilClock_;
-      return;
+      return QuietPolls();
     }
     pollsUntilClock_ = kPollsPerClockLook - 1;
     const Uint64 now = sdl_.GetTicks64();
-    if (now == lastPump_) return;
+    if (now == lastPump_) return QuietPolls();
     lastPump_ = now;
     for (SDL_Event event; sdl_.PollEvent(&event);) Handle(event, input);
     pointer_ = {input.mouse.x, input.mouse.y};
     PresentIfDue();
+    return QuietPolls();
   }
 
   void Idle() override {
@@ -117,6 +118,14 @@ class SdlBackend : public Backend {
   }
 
  private:
+  // The polls until the next look at the clock, which the platform counts itself
+  // unless a press is holding.
+  int QuietPolls() {
+    if (buttons_.Holding()) return 0;
+    const int quiet = pollsUntilClock_;
+    pollsUntilClock_ = 0;
+    return quiet;
+  }
   struct Point {
     int x = -1, y = -1;
   };

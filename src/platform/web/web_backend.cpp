@@ -76,20 +76,21 @@ class WebBackend : public Backend {
         wordError_(std::move(wordError)),
         frame_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight) {}
 
-  void Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
+  int Poll(InputState& input, const Screen& screen, bool pointerVisible) override {
     screen_ = &screen;
     pointerVisible_ = pointerVisible;
     buttons_.StartPoll(input.mouse.buttons);
     // As in the window: most polls of a busy run end here, before any call out.
     if (pollsUntilClock_ > 0 && !eventsWaiting_) {
       --pollsUntilClock_;
-      return;
+      return QuietPolls();
     }
     pollsUntilClock_ = kPollsPerClockLook - 1;
     const double now = emscripten_get_now();
     if (now - lastYield_ >= kYieldIntervalMs) YieldTurn();
     TakeEvents(input);
     PresentIfDue(now);
+    return QuietPolls();
   }
 
   void Idle() override {
@@ -133,6 +134,15 @@ class WebBackend : public Backend {
   struct Point {
     int x = 0, y = 0;
   };
+
+  // The polls until the next look at the clock, which the platform counts itself
+  // unless events or a press wait.
+  int QuietPolls() {
+    if (eventsWaiting_ || buttons_.Holding()) return 0;
+    const int quiet = pollsUntilClock_;
+    pollsUntilClock_ = 0;
+    return quiet;
+  }
 
   void Yield(int ms) {
     emscripten_sleep(static_cast<unsigned>(ms));
