@@ -230,10 +230,7 @@ void ShowComingLine(ExecutionContext& cx, WatchedRun& run) {
 }
 
 // One pass of the run loop: the code window, the instruction, the waits and keys.
-// Kept a call of its own: a browser replaces WebAssembly code by its optimised
-// code only at the next call, so a run loop that held the steps inline would run
-// the whole program in the quick first compilation (at two thirds of the speed).
-[[gnu::noinline]] void RunStep(ExecutionContext& cx, WatchedRun& run) {
+void RunStep(ExecutionContext& cx, WatchedRun& run) {
   Machine& m = cx.machine;
   ShowComingLine(cx, run);
   RecordBeforeInstruction(cx, run);
@@ -281,7 +278,14 @@ RunEnd EndOf(const Machine& machine) {
 }
 
 // The loop until the machine stops, the user stops it or the steps run out.
+// A watched step is a call through a pointer the compiler cannot see through: a
+// browser puts a WebAssembly function's optimised code in place only when it is
+// next called, so a loop that held its steps inline would run the whole program
+// in the quick first compilation, at two thirds of the speed; and the WebAssembly
+// optimiser inlines a function called from one place, whatever it is told,
+// unless its address is taken.
 long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool unwatched) {
+  void (*volatile const takeStep)(ExecutionContext&, WatchedRun&) = RunStep;
   long long steps = 0;
   while (!TakeStopRequest(cx.session) && StepsLeft(limits, steps) > 0) {
     if (unwatched) {
@@ -294,7 +298,7 @@ long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool
         TakeSpeedKey(cx);
       }
     } else {
-      RunStep(cx, run);
+      takeStep(cx, run);
       ++steps;
     }
   }
