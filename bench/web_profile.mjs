@@ -76,7 +76,7 @@ const server = await startServer(process.argv[2]);
 // (perf reads the names of the compiled code from the map that V8 writes; the
 // sandbox would keep it from writing one.)
 const browser = await launchBrowser("chromium",
-  { chromiumArgs: withPerf ? ["--no-sandbox", "--js-flags=--perf-basic-prof"] : [] });
+  { chromiumArgs: withPerf ? ["--no-sandbox", "--js-flags=--perf-basic-prof --no-logfile-per-isolate --logfile=/dev/null"] : [] });
 try {
   const { context, page } = await openWithProgram(browser, server.url, "IKKUNA.ASM", loopProgram(ITERATIONS), { jspi });
   const { ms, self } = withPerf ? await perfProfile(page) : await chromiumProfile(context, page);
