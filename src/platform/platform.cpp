@@ -15,8 +15,9 @@ Platform::Platform(Backend& backend) : backend_(backend) {}
 // One look at the backend. The program only waits when it polls again and again
 // without drawing: then let the backend yield. A busy program looks at the keyboard
 // and then the mouse once between two drawings (a run at full speed does), so two
-// undrawn polls in a row are still work, not waiting.
-// After waiting (an idle yield, a delay) the next poll comes to the backend.
+// undrawn polls in a row are still work, not waiting. The polls that the backend
+// said it would pass over stay here, unless the pointer was shown or hidden since
+// it last saw it; after waiting (an idle yield, a delay) the next poll goes to it.
 void Platform::Poll(Reading reading) {
   input_.reading = reading;
   const bool pointerVisible = PointerVisible();

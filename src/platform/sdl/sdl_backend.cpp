@@ -126,6 +126,7 @@ class SdlBackend : public Backend {
     pollsUntilClock_ = 0;
     return quiet;
   }
+
   struct Point {
     int x = -1, y = -1;
   };
