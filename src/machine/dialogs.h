@@ -28,6 +28,13 @@ class Dialogs {
   virtual bool KeyPressed() = 0;
   virtual unsigned char ReadKey() = 0;          // a key without a character gives 0 first
   virtual bool MouseButtonIs(int buttons) = 0;  // 1 left alone, 2 right alone
+
+  // How many of the coming polls (KeyPressed, MouseButtonIs) will find no key and
+  // no button, with the front end neither looking at its input nor showing a
+  // frame; 0 when that is not known.
+  virtual int QuietPolls() { return 0; }
+  // That many of them were not made, each after some drawing.
+  virtual void PassQuietPolls(int count) { (void)count; }
 };
 
 // Dialogs with nobody at the keys (batch mode, the quiet runs of tests and fuzzing):

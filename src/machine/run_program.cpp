@@ -10,6 +10,7 @@
 #include "machine/int_text.h"
 #include "machine/machine_texts.h"
 #include "machine/predecoded_executor.h"
+#include "machine/quiet_steps.h"
 #include "machine/run_keys.h"
 #include "machine/step_back.h"
 #include "machine/step_display.h"
@@ -266,6 +267,13 @@ long long StepsLeft(RunLimits limits, long long steps) {
   return limits.maxSteps - steps;
 }
 
+bool MayGoQuietly(const ExecutionContext& cx, const WatchedRun& run) {
+  const Settings& settings = cx.session.settings;
+  return settings.PauseMs() <= 0 && !settings.lineByLine && !settings.commentary &&
+         cx.tracer == nullptr && !run.recording && !run.waitsAfterEach && !run.stopsAtMarks &&
+         run.changedBoxes == 0;
+}
+
 RunEnd EndOf(const Machine& machine) {
   switch (machine.stop) {
     case StopReason::Halted: return RunEnd::Halted;
@@ -284,8 +292,11 @@ RunEnd EndOf(const Machine& machine) {
 // in the quick first compilation, at two thirds of the speed; and the WebAssembly
 // optimiser inlines a function called from one place, whatever it is told,
 // unless its address is taken.
+// The watched steps that neither pause nor wait nor are traced may go between the
+// front end's looks (QuietSteps).
 long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool unwatched) {
   void (*volatile const takeStep)(ExecutionContext&, WatchedRun&) = RunStep;
+  QuietSteps quiet(cx);
   long long steps = 0;
   while (!TakeStopRequest(cx.session) && StepsLeft(limits, steps) > 0) {
     if (unwatched) {
@@ -298,10 +309,11 @@ long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool
         TakeSpeedKey(cx);
       }
     } else {
-      takeStep(cx, run);
+      takeStep(quiet.ContextFor(MayGoQuietly(cx, run)), run);
       ++steps;
     }
   }
+  quiet.Flush();
   DrawCodeLine(cx, run.previousPc, false);
   EndHistory(cx, run);
   return steps;

@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace varpu::platform {
@@ -19,6 +20,7 @@ Platform::Platform(Backend& backend) : backend_(backend) {}
 // said it would pass over stay here, unless the pointer was shown or hidden since
 // it last saw it; after waiting (an idle yield, a delay) the next poll goes to it.
 void Platform::Poll(Reading reading) {
+  ++pollCount_;
   input_.reading = reading;
   const bool pointerVisible = PointerVisible();
   if (quietPolls_ > 0 && pointerVisible == seenPointerVisible_) {
@@ -81,6 +83,21 @@ int Platform::MouseX() { return MouseRead().x; }
 int Platform::MouseY() { return MouseRead().y; }
 int Platform::MouseButtons() { return MouseRead().buttons & 0xFF; }
 bool Platform::MouseButtonIs(int buttons) { return MouseButtons() == buttons; }
+
+// Only while the pointer shows: hiding or showing it is a poll the backend sees.
+int Platform::QuietPolls() const {
+  const bool quiet =
+      input_.keys.empty() && input_.mouse.buttons == 0 && PointerVisible() && seenPointerVisible_;
+  return quiet ? quietPolls_ : 0;
+}
+
+// As those polls would have left it: drawing came before each, so none was idle.
+void Platform::PassQuietPolls(int count) {
+  quietPolls_ -= std::min(count, quietPolls_);
+  pollCount_ += static_cast<std::uint64_t>(count);
+  undrawnPolls_ = 0;
+  lastGeneration_ = screen_.Generation();
+}
 
 void Platform::Delay(int ms) {
   if (ms <= 0) return;

@@ -106,6 +106,12 @@ class Platform {
   int MouseY();
   int MouseButtons();
   bool MouseButtonIs(int buttons);  // exactly these buttons down
+  // The coming polls that will not reach the backend and will find no key and no
+  // button; and that many of them not made, each after some drawing.
+  int QuietPolls() const;
+  void PassQuietPolls(int count);
+  // Polls made so far, those that did not reach the backend included.
+  std::uint64_t PollCount() const { return pollCount_; }
   // Where the pointer was at the last poll, without polling: for drawing routines
   // that only ask whether the pointer is near what they draw.
   MouseState MousePosition() const { return input_.mouse; }
@@ -130,8 +136,9 @@ class Platform {
   InputState input_;
   int pointerCounter_ = -1;  // hidden until first shown
   std::uint64_t lastGeneration_ = 0;
-  int undrawnPolls_ = 0;             // polls in a row with nothing drawn between them
-  int quietPolls_ = 0;               // coming polls that the backend need not see
+  int undrawnPolls_ = 0;  // polls in a row with nothing drawn between them
+  int quietPolls_ = 0;    // coming polls that the backend need not see
+  std::uint64_t pollCount_ = 0;
   bool seenPointerVisible_ = false;  // as the backend last saw it: a change is a poll it sees
   static constexpr int kPollsBeforeIdle = 3;
   std::optional<ClockReading> fixedClock_;

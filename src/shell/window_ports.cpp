@@ -28,6 +28,8 @@ unsigned char WindowPorts::WaitKeyOrClick() {
 bool WindowPorts::KeyPressed() { return shell_.platform.KeyPressed(); }
 unsigned char WindowPorts::ReadKey() { return shell_.platform.ReadKey(); }
 bool WindowPorts::MouseButtonIs(int buttons) { return shell_.platform.MouseButtonIs(buttons); }
+int WindowPorts::QuietPolls() { return shell_.platform.QuietPolls(); }
+void WindowPorts::PassQuietPolls(int count) { shell_.platform.PassQuietPolls(count); }
 
 void WindowPorts::DrawRegisterBox(int r, bool highlighted) { frame_.RegisterBox(r, highlighted); }
 

@@ -27,6 +27,8 @@ class WindowPorts final : public Dialogs,
   bool KeyPressed() override;
   unsigned char ReadKey() override;
   bool MouseButtonIs(int buttons) override;
+  int QuietPolls() override;
+  void PassQuietPolls(int count) override;
 
   // Devices
   NumberEntry ReadNumber() override;
