@@ -88,7 +88,7 @@ RunLooks RunAndLook(const fs::path& program, int quiet, const std::set<std::uint
   return {backend.looks, platform->PollCount()};
 }
 
-class QuietStepsTest : public ::testing::TestWithParam<const char*> {};
+class QuietStepsTest : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(QuietStepsTest, EveryLookSeesWhatEveryPollWouldHaveSeen) {
   const fs::path dir = fs::temp_directory_path() / ("varpu-quiet-" + std::to_string(getpid()));
@@ -114,8 +114,21 @@ TEST_P(QuietStepsTest, EveryLookSeesWhatEveryPollWouldHaveSeen) {
   EXPECT_GT(compared * 10, static_cast<int>(quiet.looks.size()) * 9);
 }
 
-// A loop that stores, pushes, calls and pops, jumps past the code window and ends in
-// an exception; and one that writes into its own code and ends with OUT.
+// A loop whose every round goes past the code window and back, and halts.
+std::string LoopAcrossPages() {
+  std::string text =
+      "        LOAD  R1, =0\n"
+      "ALKU    ADD   R1, =1\n"
+      "        JUMP  KAUKANA\n"
+      "PALUU   COMP  R1, =1000\n"
+      "        JLES  ALKU\n"
+      "        SVC   SP, =HALT\n";
+  for (int i = 0; i < 40; ++i) text += "        NOP\n";
+  return text + "KAUKANA JUMP  PALUU\n";
+}
+
+// A loop that stores, pushes, calls and pops and ends in an exception; one that
+// writes into its own code and ends with OUT; and one that pages the code window.
 INSTANTIATE_TEST_SUITE_P(Programs, QuietStepsTest,
                          ::testing::Values("        LOAD  R1, =0\n"
                                            "KIERROS ADD   R1, =1\n"
@@ -142,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Programs, QuietStepsTest,
                                            "        OUT   R1, =CRT\n"
                                            "        SVC   SP, =HALT\n"
                                            "KOODI   NOP\n"
-                                           "PAIKKA  NOP\n"));
+                                           "PAIKKA  NOP\n",
+                                           LoopAcrossPages()));
 
 }  // namespace
 }  // namespace varpu::test
