@@ -9,15 +9,19 @@ QuietSteps::QuietSteps(ExecutionContext& outside)
   touchedLines_.reserve(kMemorySize);
 }
 
-// A front end that looks at every poll (the headless screen, whose polls move its
-// clock) is asked again only once in 256 steps, and keeps the run's own context.
-ExecutionContext& QuietSteps::ContextFor(bool stepMayGoQuietly) {
-  if (stepMayGoQuietly && !frontEndQuiet_ && stepsAsked_++ % 256 == 0)
-    frontEndQuiet_ = outside_.dialogs.QuietPolls() > 0;
-  if (!stepMayGoQuietly || !frontEndQuiet_) {
-    Flush();
-    return outside_;
-  }
+bool QuietSteps::AskFrontEnd() {
+  frontEndQuiet_ = outside_.dialogs.QuietPolls() > 0;
+  return frontEndQuiet_;
+}
+
+bool QuietSteps::MayGoQuietly(const WatchedRun& run) const {
+  const Settings& settings = outside_.session.settings;
+  return settings.PauseMs() <= 0 && !settings.lineByLine && !settings.commentary &&
+         outside_.tracer == nullptr && !run.recording && !run.waitsAfterEach && !run.stopsAtMarks &&
+         run.changedBoxes == 0;
+}
+
+ExecutionContext& QuietSteps::Inside() {
   inside_.stepsBack = outside_.stepsBack;
   inside_.commentsQuiet = outside_.commentsQuiet;
   return inside_;
@@ -35,7 +39,7 @@ bool QuietSteps::TakeQuietPoll() {
 // drawing state that the steps left.
 void QuietSteps::Flush() {
   quietPolls_ = 0;
-  if (passedPolls_ == 0 && lastLine_ < 0 && lastBox_ < 0) return;  // nothing recorded
+  if (!Pending()) return;
   if (passedPolls_ > 0) outside_.dialogs.PassQuietPolls(passedPolls_);
   passedPolls_ = 0;
   const auto drawBoxes = [&] {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "machine/execution_context.h"
+#include "machine/step_back.h"
 
 namespace varpu {
 
@@ -28,11 +29,18 @@ class QuietSteps final : public Dialogs,
   QuietSteps(const QuietSteps&) = delete;
   QuietSteps& operator=(const QuietSteps&) = delete;
 
-  // The context for the next step: this one's when the step may go quietly (a
-  // step that neither pauses nor waits nor is traced) and the front end leaves
-  // polls out, with the run's flags as they are now; else, after a flush, the
-  // run's own.
-  ExecutionContext& ContextFor(bool stepMayGoQuietly);
+  // The context for the next step of `run`: this one's when the step may go
+  // quietly (a step at full speed that neither waits nor is traced nor kept for
+  // stepping back) and the front end leaves polls out, with the run's flags as
+  // they are now; else, after a flush, the run's own. Inline, since every
+  // watched step asks.
+  ExecutionContext& ContextFor(const WatchedRun& run) {
+    if ((frontEndQuiet_ || (stepsAsked_++ % 256 == 0 && AskFrontEnd())) && MayGoQuietly(run))
+      return Inside();
+    if (Pending()) Flush();
+    quietPolls_ = 0;  // polls go out through the run's own context
+    return outside_;
+  }
   // Draws what was recorded and tells the front end of the polls left out.
   void Flush();
 
@@ -86,6 +94,12 @@ class QuietSteps final : public Dialogs,
     MachineWord value = 0;         // the register as it was drawn
   };
 
+  // A front end that looks at every poll (the headless screen, whose polls move
+  // its clock) is asked again only once in 256 steps.
+  bool AskFrontEnd();
+  bool MayGoQuietly(const WatchedRun& run) const;
+  ExecutionContext& Inside();
+  bool Pending() const { return passedPolls_ > 0 || lastLine_ >= 0 || lastBox_ >= 0; }
   bool TakeQuietPoll();
   void TouchLine(int line);
   void DrawRecordedLine(int line);

@@ -267,13 +267,6 @@ long long StepsLeft(RunLimits limits, long long steps) {
   return limits.maxSteps - steps;
 }
 
-bool MayGoQuietly(const ExecutionContext& cx, const WatchedRun& run) {
-  const Settings& settings = cx.session.settings;
-  return settings.PauseMs() <= 0 && !settings.lineByLine && !settings.commentary &&
-         cx.tracer == nullptr && !run.recording && !run.waitsAfterEach && !run.stopsAtMarks &&
-         run.changedBoxes == 0;
-}
-
 RunEnd EndOf(const Machine& machine) {
   switch (machine.stop) {
     case StopReason::Halted: return RunEnd::Halted;
@@ -292,8 +285,8 @@ RunEnd EndOf(const Machine& machine) {
 // in the quick first compilation, at two thirds of the speed; and the WebAssembly
 // optimiser inlines a function called from one place, whatever it is told,
 // unless its address is taken.
-// The watched steps that neither pause nor wait nor are traced may go between the
-// front end's looks (QuietSteps).
+// The watched steps at full speed may go between the front end's looks
+// (QuietSteps).
 long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool unwatched) {
   void (*volatile const takeStep)(ExecutionContext&, WatchedRun&) = RunStep;
   QuietSteps quiet(cx);
@@ -309,7 +302,7 @@ long long RunSteps(ExecutionContext& cx, RunLimits limits, WatchedRun& run, bool
         TakeSpeedKey(cx);
       }
     } else {
-      takeStep(quiet.ContextFor(MayGoQuietly(cx, run)), run);
+      takeStep(quiet.ContextFor(run), run);
       ++steps;
     }
   }
