@@ -83,6 +83,16 @@ class Backend {
   virtual void Announce(const std::string& text) { (void)text; }
 };
 
+// What a backend that looks at its clock once in many polls returns from Poll:
+// the polls left until its next look, which the platform counts from then on (the
+// backend's own count starts again from 0); none when it must see the next poll.
+inline int HandOverQuietPolls(int& pollsUntilLook, bool seeNextPoll) {
+  if (seeNextPoll) return 0;
+  const int quiet = pollsUntilLook;
+  pollsUntilLook = 0;
+  return quiet;
+}
+
 class Platform {
  public:
   explicit Platform(Backend& backend);

@@ -118,14 +118,8 @@ class SdlBackend : public Backend {
   }
 
  private:
-  // The polls until the next look at the clock, which the platform counts itself
-  // unless a press is holding.
-  int QuietPolls() {
-    if (buttons_.Holding()) return 0;
-    const int quiet = pollsUntilClock_;
-    pollsUntilClock_ = 0;
-    return quiet;
-  }
+  // A press holding: the next poll must come.
+  int QuietPolls() { return HandOverQuietPolls(pollsUntilClock_, buttons_.Holding()); }
 
   struct Point {
     int x = -1, y = -1;

@@ -135,13 +135,9 @@ class WebBackend : public Backend {
     int x = 0, y = 0;
   };
 
-  // The polls until the next look at the clock, which the platform counts itself
-  // unless events or a press wait.
+  // Events or a press waiting: the next poll must come.
   int QuietPolls() {
-    if (eventsWaiting_ || buttons_.Holding()) return 0;
-    const int quiet = pollsUntilClock_;
-    pollsUntilClock_ = 0;
-    return quiet;
+    return HandOverQuietPolls(pollsUntilClock_, eventsWaiting_ || buttons_.Holding());
   }
 
   void Yield(int ms) {
